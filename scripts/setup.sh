@@ -2,8 +2,8 @@
 
 # What building and playing needs.
 build_packages=(
-  g++ cmake ninja-build pkgconf gzip
-  libsdl2-dev libxmp-dev libadplug-dev console-data
+  g++ cmake ninja-build pkgconf
+  libsdl2-dev libxmp-dev libadplug-dev console-data zlib1g-dev
   librsvg2-bin libpng-dev fonts-dejavu-core fonts-comic-neue
   espeak-ng
 )
