@@ -1,5 +1,6 @@
 #include "tools/picture/picture.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "tools/picture/palette.h"
@@ -14,6 +15,9 @@ constexpr std::array<int, PatternSteps> DitherPattern{0, 8,  2, 10, 12, 4, 14, 6
 
 // Neighbours up to this distance apart belong to a gradient, and others to an edge.
 constexpr int GentleDistance = 600;
+
+// How many times less the grain of a dither pattern disturbs than a wrong colour does.
+constexpr int GrainTolerance = 8;
 
 // Places in the list of colours, and how many steps of the pattern the second one gets.
 struct Mix {
@@ -44,17 +48,23 @@ Mix ChooseMix(const std::vector<Colour>& colours, const Colour& colour, bool dit
   const Colour& first = colours[best.first];
   if (!dither || first == Showable(colour)) return best;
 
-  // The partner is the nearest colour on the far side of the wanted one.
+  // A mix is judged by how far its mean is off, and a little by how grainy it looks.
   const Colour lack = Difference(colour, first);
-  int least = 0;
+  int least = Product(lack, lack) * PatternSteps * PatternSteps;
   for (std::size_t i = 0; i < colours.size(); ++i) {
     const Colour span = Difference(colours[i], first);
     const int gain = Product(lack, span);
+    if (gain <= 0) continue;
     const int length = Product(span, span);
-    if (gain <= 0 || (least > 0 && length >= least)) continue;
-    least = length;
-    best.second = i;
-    best.steps = (gain * PatternSteps + length / 2) / length;
+    const int steps = std::min((gain * PatternSteps + length / 2) / length, PatternSteps);
+    Colour miss{};
+    for (std::size_t c = 0; c < miss.size(); ++c)
+      miss[c] = lack[c] * PatternSteps - span[c] * steps;
+    const int cost = Product(miss, miss) + length * steps * (PatternSteps - steps) / GrainTolerance;
+    if (cost < least) {
+      least = cost;
+      best = {best.first, i, steps};
+    }
   }
   return best;
 }
