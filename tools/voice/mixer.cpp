@@ -1,0 +1,108 @@
+#include "tools/voice/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "tools/voice/oscillator.h"
+#include "tools/voice/speech.h"
+
+namespace tools::voice {
+namespace {
+
+// Syllables are evened out down to this part of full scale, and at about this pace.
+constexpr double WeakSyllable = 0.2;
+constexpr double SyllableSeconds = 0.04;
+
+constexpr double HighestFormantStep = 0.49;
+
+Signal ClearSpeech(const Layer& layer, const Medium& medium) {
+  Signal speech = Speak(layer, medium.rate);
+  double previous = 0;
+  for (double& sample : speech.samples) {
+    sample -= medium.preEmphasis * std::exchange(previous, sample);
+  }
+  Normalise(speech);
+  const std::vector<double> envelope = Envelope(speech, SyllableSeconds);
+  for (std::size_t i = 0; i < envelope.size(); ++i) speech.samples[i] /= envelope[i] + WeakSyllable;
+  return speech;
+}
+
+// A state-variable band-pass filter, the kind that stays calm while its centre moves.
+Signal Resonance(Signal signal, const Formant& formant) {
+  double bandState = 0;
+  double lowState = 0;
+  for (std::size_t i = 0; i < signal.samples.size(); ++i) {
+    const double centre = formant.centre.At(signal.Time(i));
+    const double gain =
+        std::tan(std::numbers::pi * std::min(centre / signal.rate, HighestFormantStep));
+    const double damping = formant.width / centre;
+    const double band =
+        (gain * (signal.samples[i] - lowState) + bandState) / (1 + gain * (gain + damping));
+    bandState = 2 * band - bandState;
+    lowState += 2 * gain * band;
+    signal.samples[i] = formant.level * damping * band;
+  }
+  return signal;
+}
+
+Signal Shaped(Signal signal, const Layer& layer) {
+  if (!layer.formants.empty()) {
+    Signal resonances{.rate = signal.rate};
+    for (const Formant& formant : layer.formants) MixIn(resonances, Resonance(signal, formant), 0);
+    signal = resonances;
+  }
+  Normalise(signal);
+  for (std::size_t i = 0; i < signal.samples.size(); ++i) {
+    signal.samples[i] *= layer.level.At(signal.Time(i));
+  }
+  FadeEnds(signal);
+  return signal;
+}
+
+Signal PlayNote(const Layer& layer, const Note& note, double rate, Noise& noise) {
+  Signal signal{.rate = rate};
+  signal.samples.resize(signal.Count(note.beats * layer.seconds));
+  if (!note.semitonesFromA4) return signal;
+  if (layer.kind == LayerKind::Noise) {
+    for (double& sample : signal.samples) sample = noise.Next();
+  } else {
+    Oscillate(signal, layer, std::exp2(*note.semitonesFromA4 / 12.0), noise);
+  }
+  return Shaped(signal, layer);
+}
+
+Signal PlayLayer(const Layer& layer, const Medium& medium, Noise& noise) {
+  if (layer.kind == LayerKind::Speech) return Shaped(ClearSpeech(layer, medium), layer);
+  if (layer.notes.empty()) return PlayNote(layer, {.semitonesFromA4 = 0}, medium.rate, noise);
+
+  Signal tune{.rate = medium.rate};
+  double beat = 0;
+  for (const Note& note : layer.notes) {
+    MixIn(tune, PlayNote(layer, note, medium.rate, noise), beat * layer.seconds);
+    beat += note.beats;
+  }
+  return tune;
+}
+
+}  // namespace
+
+Signal MixSound(const Sound& sound, const Medium& medium) {
+  Signal mix{.rate = medium.rate};
+  Noise noise;
+  double end = 0;
+  for (const Layer& layer : sound.layers) {
+    const Signal signal = PlayLayer(layer, medium, noise);
+    const double first = layer.at.value_or(end) + layer.gap;
+    for (int round = 0; round < layer.times; ++round) {
+      const double start = first + round * layer.interval;
+      MixIn(mix, signal, start);
+      end = start + signal.Seconds();
+    }
+  }
+  if (Peak(mix.samples) == 0) sound.line.Fail(sound.name + " is silent");
+  return mix;
+}
+
+}  // namespace tools::voice
