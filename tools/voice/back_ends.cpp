@@ -14,16 +14,23 @@ namespace {
 
 constexpr double ModulePlayerClock = 3'579'546;
 constexpr double FramesPerSecond = 70;
-constexpr double ClipPreEmphasis = 0.5;
-constexpr double ClipRms = 0.205;  // -14 dBFS, once scaled to the peak below.
+constexpr double ClipRms = 0.205;  // -14 dBFS once the peak is at ClipPeak.
 constexpr double ClipPeak = 125;
 
-constexpr Medium Speaker{.rate = 1'193'182.0 / 72, .preEmphasis = 0.9};
+constexpr Medium Speaker{.rate = 1'193'182.0 / 72, .bandwidth = 4800};
 constexpr double SpeakerRms = 0.62;
-constexpr double MomentSeconds = 0.25;
+constexpr double MomentSeconds = 0.2;
 constexpr std::size_t LongestName = 40;
 
-double WholeRms(const Signal& signal) { return Rms(signal.samples); }
+// Clipping a lopsided wave leaves an offset.
+Signal Centred(Signal signal) {
+  RemoveRumble(signal);
+  FadeEnds(signal);
+  Normalise(signal);
+  return signal;
+}
+
+double CentredRms(const Signal& signal) { return Rms(Centred(signal).samples); }
 
 // The ear judges a sound by its loudest moment, however long its pauses or its dying away.
 double LoudestMomentRms(const Signal& signal) {
@@ -51,14 +58,11 @@ bool CanBeLookedUp(const std::string& name) {
 }  // namespace
 
 Bytes CompileClip(const Sound& sound, ClipTiming timing) {
-  const Medium medium{.rate = ModulePlayerClock / timing.period, .preEmphasis = ClipPreEmphasis};
-  Signal signal = SoftClipped(MixSound(sound, medium), WholeRms, ClipRms);
+  const double rate = ModulePlayerClock / timing.period;
+  const Medium medium{.rate = rate, .bandwidth = rate / 2};
+  const Signal signal = Centred(SoftClipped(MixSound(sound, medium), CentredRms, ClipRms));
   CheckLength(sound, signal.samples.size(),
-              static_cast<std::size_t>(medium.rate * timing.waitFrames / FramesPerSecond));
-  // Clipping a lopsided wave leaves an offset.
-  RemoveRumble(signal);
-  FadeEnds(signal);
-  Normalise(signal);
+              static_cast<std::size_t>(rate * timing.waitFrames / FramesPerSecond));
 
   Bytes clip;
   for (const double sample : signal.samples) {

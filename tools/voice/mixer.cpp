@@ -11,23 +11,15 @@
 namespace tools::voice {
 namespace {
 
-// Syllables are evened out down to this part of full scale, and at about this pace.
-constexpr double WeakSyllable = 0.2;
-constexpr double SyllableSeconds = 0.04;
-
 constexpr double HighestFormantStep = 0.49;
 
-Signal ClearSpeech(const Layer& layer, const Medium& medium) {
-  Signal speech = Speak(layer, medium.rate);
-  double previous = 0;
-  for (double& sample : speech.samples) {
-    sample -= medium.preEmphasis * std::exchange(previous, sample);
-  }
-  Normalise(speech);
-  const std::vector<double> envelope = Envelope(speech, SyllableSeconds);
-  for (std::size_t i = 0; i < envelope.size(); ++i) speech.samples[i] /= envelope[i] + WeakSyllable;
-  return speech;
-}
+// Tilts speech towards the treble, where its consonants are.
+constexpr double PreEmphasis = 0.8;
+
+// The band of a lowered "s", in parts of the medium's bandwidth.
+constexpr double SibilantCentre = 0.85;
+constexpr double SibilantWidth = 0.3;
+constexpr double SibilantLevel = 2.5;
 
 // A state-variable band-pass filter, the kind that stays calm while its centre moves.
 Signal Resonance(Signal signal, const Formant& formant) {
@@ -45,6 +37,26 @@ Signal Resonance(Signal signal, const Formant& formant) {
     signal.samples[i] = formant.level * damping * band;
   }
   return signal;
+}
+
+// An "s" lies mostly above what the media can carry. What would be lost of it is put back as noise
+// just below their limit.
+Signal ClearSpeech(const Layer& layer, const Medium& medium, Noise& noise) {
+  Signal speech = Speak(layer);
+  double previous = 0;
+  for (double& sample : speech.samples) sample -= PreEmphasis * std::exchange(previous, sample);
+
+  Signal heard = Resampled(Resampled(speech, 2 * medium.bandwidth), speech.rate);
+  heard.samples.resize(speech.samples.size());
+  Signal lost = speech;
+  for (std::size_t i = 0; i < lost.samples.size(); ++i) {
+    lost.samples[i] = (speech.samples[i] - heard.samples[i]) * noise.Next();
+  }
+  const Formant sibilant{.width = SibilantWidth * medium.bandwidth,
+                         .level = SibilantLevel,
+                         .centre = Curve::Flat(SibilantCentre * medium.bandwidth)};
+  MixIn(heard, Resonance(lost, sibilant), 0);
+  return Resampled(heard, medium.rate);
 }
 
 Signal Shaped(Signal signal, const Layer& layer) {
@@ -74,7 +86,7 @@ Signal PlayNote(const Layer& layer, const Note& note, double rate, Noise& noise)
 }
 
 Signal PlayLayer(const Layer& layer, const Medium& medium, Noise& noise) {
-  if (layer.kind == LayerKind::Speech) return Shaped(ClearSpeech(layer, medium), layer);
+  if (layer.kind == LayerKind::Speech) return Shaped(ClearSpeech(layer, medium, noise), layer);
   if (layer.notes.empty()) return PlayNote(layer, {.semitonesFromA4 = 0}, medium.rate, noise);
 
   Signal tune{.rate = medium.rate};

@@ -8,8 +8,7 @@ namespace tools::voice {
 // What a sound is to be played on.
 struct Medium {
   double rate = 0;
-  // From 0 to 1: how far speech is tilted towards the treble, where its consonants are.
-  double preEmphasis = 0;
+  double bandwidth = 0;  // The highest frequency that is heard: half the rate at most.
 };
 
 // The sum of the sound's layers. A sound that comes out silent fails.

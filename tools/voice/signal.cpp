@@ -91,17 +91,6 @@ Signal Resampled(const Signal& signal, double rate) {
   return result;
 }
 
-std::vector<double> Envelope(const Signal& signal, double seconds) {
-  const double slope = 1 / (seconds * signal.rate);
-  std::vector<double> envelope = signal.samples;
-  for (int pass = 0; pass < 2; ++pass) {
-    double height = 0;
-    for (double& value : envelope) value = height = std::max(std::abs(value), height - slope);
-    std::ranges::reverse(envelope);
-  }
-  return envelope;
-}
-
 Signal SoftClipped(Signal signal, const std::function<double(const Signal&)>& measure,
                    double loudness) {
   Normalise(signal);

@@ -31,10 +31,6 @@ void MixIn(Signal& mix, const Signal& signal, double start);
 
 Signal Resampled(const Signal& signal, double rate);
 
-// A smooth line over the peaks, which rises ahead of them and falls after them by full scale in
-// `seconds`.
-std::vector<double> Envelope(const Signal& signal, double seconds);
-
 // Peaks at full scale, and is rounded off just so hard that `measure` reaches `loudness`.
 Signal SoftClipped(Signal signal, const std::function<double(const Signal&)>& measure,
                    double loudness);

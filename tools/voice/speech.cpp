@@ -75,7 +75,7 @@ void TrimSilence(std::vector<double>& samples) {
 
 }  // namespace
 
-Signal Speak(const Layer& layer, double rate) {
+Signal Speak(const Layer& layer) {
   const Voice& voice = layer.voice;
   // At its full amplitude the synthesiser clips some of its voices.
   const std::optional<Bytes> wav = OutputOf(
@@ -86,7 +86,7 @@ Signal Speak(const Layer& layer, double rate) {
   Signal speech = ReadWav(*wav);
   TrimSilence(speech.samples);
   if (speech.samples.empty()) layer.line.Fail("there is nothing to say");
-  return Resampled(speech, rate);
+  return speech;
 }
 
 }  // namespace tools::voice

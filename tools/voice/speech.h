@@ -6,6 +6,6 @@
 namespace tools::voice {
 
 // The layer's text as espeak-ng speaks it, without the silence before and after.
-Signal Speak(const Layer& layer, double rate);
+Signal Speak(const Layer& layer);
 
 }  // namespace tools::voice
