@@ -1,0 +1,152 @@
+#include "platform/services/console.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace pc {
+namespace {
+
+constexpr int LongestLine = 127;
+constexpr int HighestSilentPitch = 18;
+
+}  // namespace
+
+Console::Console(Machine& machine, Bios& bios)
+    : machine_{machine}, bios_{bios}, breakHandler_{machine.vectors, [this](Registers&) {
+                                                      if (breakCheck_)
+                                                        machine_.SwitchOff(BreakExitCode);
+                                                    }} {
+  machine.vectors.Set(Interrupt::BreakKey, breakHandler_.Address());
+}
+
+void Console::RestoreTextMode() {
+  bios_.SetVideoMode(VideoMode::Text80);
+  attribute_ = StartAttribute;
+}
+
+void Console::SetColour(Colour colour) {
+  attribute_ = static_cast<std::uint8_t>((attribute_ & 0xF0) | (static_cast<int>(colour) & 0x0F));
+}
+
+void Console::SetBackground(Colour colour) {
+  attribute_ = static_cast<std::uint8_t>((attribute_ & 0x0F) | (static_cast<int>(colour) & 7) << 4);
+}
+
+void Console::ClearScreen() {
+  Blank(0, machine_.vga.Columns() * TextRows);
+  MoveTo(1, 1);
+}
+
+void Console::ClearToEndOfRow() {
+  const Vga& vga = machine_.vga;
+  Blank(vga.cursorCell, vga.Columns() - vga.cursorCell % vga.Columns());
+}
+
+void Console::Write(char character) {
+  Vga& vga = machine_.vga;
+  const int column = vga.cursorCell % vga.Columns();
+  if (character == '\r') {
+    vga.cursorCell -= column;
+  } else if (character == '\n') {
+    LineFeed();
+  } else {
+    Put(vga.cursorCell, character);
+    if (column + 1 < vga.Columns()) {
+      ++vga.cursorCell;
+    } else {
+      vga.cursorCell -= column;
+      LineFeed();
+    }
+  }
+}
+
+void Console::Write(const Text& text) {
+  for (const char character : text.Codes()) Write(character);
+}
+
+void Console::WriteLine(const Text& text) {
+  Write(text);
+  Write("\r\n");
+}
+
+void Console::WriteAt(int column, int row, const Text& text) {
+  MoveTo(column, row);
+  Write(text);
+}
+
+bool Console::KeyPressed() {
+  if (pendingScanCode_ || bios_.HasKey()) return true;
+  machine_.Poll();
+  return false;
+}
+
+char Console::ReadKey() {
+  if (const std::optional<char> scanCode = std::exchange(pendingScanCode_, std::nullopt)) {
+    return *scanCode;
+  }
+  for (;; machine_.Poll()) {
+    if (const std::optional<Keystroke> key = bios_.TakeKey()) {
+      if (key->character == Key::Extended) pendingScanCode_ = key->scanCode;
+      return key->character;
+    }
+  }
+}
+
+Text Console::ReadLine() {
+  return ReadLine([this] { return ReadKey(); });
+}
+
+Text Console::ReadLine(const std::function<char()>& readKey) {
+  Text line;
+  for (char key = readKey(); key != Key::Enter; key = readKey()) {
+    if (key == Key::Extended) {
+      readKey();
+    } else if (key == Key::Backspace || key == Key::Escape) {
+      const int kept = key == Key::Escape ? 0 : std::max(0, line.Length() - 1);
+      for (int length = line.Length(); length > kept; --length) RubOut();
+      line = line.First(kept);
+    } else if (static_cast<std::uint8_t>(key) >= ' ' && line.Length() < LongestLine) {
+      line += key;
+      Write(key);
+    }
+  }
+  WriteLine();
+  return line;
+}
+
+void Console::Tone(int hertz) {
+  if (hertz <= HighestSilentPitch) return;
+  machine_.speaker.SetTonePeriod(Ticks{TicksPerSecond / hertz}, machine_.Now());
+  machine_.Out(Port::SpeakerControl, machine_.In(Port::SpeakerControl) | SpeakerGate | SpeakerData);
+}
+
+void Console::SpeakerOff() {
+  constexpr std::uint8_t OtherBits = 0xFF ^ SpeakerGate ^ SpeakerData;
+  machine_.Out(Port::SpeakerControl, machine_.In(Port::SpeakerControl) & OtherBits);
+}
+
+void Console::Put(int cell, char character) {
+  const std::span<std::uint8_t> cells = machine_.vga.Cells();
+  cells[2 * cell] = static_cast<std::uint8_t>(character);
+  cells[2 * cell + 1] = attribute_;
+}
+
+void Console::Blank(int firstCell, int count) {
+  for (int cell = firstCell; cell < firstCell + count; ++cell) Put(cell, ' ');
+}
+
+void Console::LineFeed() {
+  Vga& vga = machine_.vga;
+  const int lastRow = vga.Columns() * (TextRows - 1);
+  if (vga.cursorCell < lastRow) {
+    vga.cursorCell += vga.Columns();
+    return;
+  }
+  const std::span<std::uint8_t> cells = vga.Cells();
+  std::copy(cells.begin() + 2 * vga.Columns(), cells.end(), cells.begin());
+  Blank(lastRow, vga.Columns());
+}
+
+void Console::RubOut() { Put(--machine_.vga.cursorCell, ' '); }
+
+}  // namespace pc
