@@ -1,0 +1,3 @@
+#include "kiemurix/game.h"
+
+int main() { return pc::RunOnDesktop("kiemurix", kiemurix::RunGame); }
