@@ -10,20 +10,6 @@ ScriptedPc::ScriptedPc(const Setup& setup) : host{setup.startTime}, system{host,
   host.soundDevice = setup.soundDevice;
 }
 
-ScriptedPc::ScriptedPc(const pc::Program& program, const Setup& setup) : ScriptedPc{setup} {
-  host.onFrame = [this] {
-    if (!pause_()) return;
-    HandOver(Turn::Test);
-    Await(Turn::Program);
-  };
-  thread_ = std::thread{[this, program] {
-    Await(Turn::Program);
-    exitCode_ = pc::Run(system, program);
-    host.onFrame = nullptr;
-    HandOver(Turn::Test);
-  }};
-}
-
 ScriptedPc::~ScriptedPc() {
   if (!thread_.joinable()) return;
   Send(pc::Close{});
@@ -104,6 +90,20 @@ int ScriptedPc::Attribute(int column, int row) const {
 ScriptedPc::Rgb ScriptedPc::Dac(int entry) const {
   const auto levels = std::span{host.frame.palette}.subspan(3 * entry);
   return {levels[0], levels[1], levels[2]};
+}
+
+void ScriptedPc::Start(const pc::Program& program) {
+  host.onFrame = [this] {
+    if (!pause_()) return;
+    HandOver(Turn::Test);
+    Await(Turn::Program);
+  };
+  thread_ = std::thread{[this, program] {
+    Await(Turn::Program);
+    exitCode_ = pc::Run(system, program);
+    host.onFrame = nullptr;
+    HandOver(Turn::Test);
+  }};
 }
 
 void ScriptedPc::HandOver(Turn turn) {

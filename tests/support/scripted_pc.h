@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <concepts>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
@@ -38,7 +39,10 @@ class ScriptedPc {
   using Rgb = std::array<int, 3>;
 
   explicit ScriptedPc(const Setup& setup = {});
-  explicit ScriptedPc(const pc::Program& program, const Setup& setup = {});
+  template <std::invocable<pc::Pc&> Program>
+  explicit ScriptedPc(Program program, const Setup& setup = {}) : ScriptedPc{setup} {
+    Start(program);
+  }
   ScriptedPc(const ScriptedPc&) = delete;
   ScriptedPc& operator=(const ScriptedPc&) = delete;
   ~ScriptedPc();
@@ -73,6 +77,7 @@ class ScriptedPc {
  private:
   enum class Turn { Test, Program };
 
+  void Start(const pc::Program& program);
   void HandOver(Turn turn);
   void Await(Turn turn);
 
