@@ -46,6 +46,10 @@ type_text() { xdotool type --delay 120 "$1"; }
 
 has_ended() { ! kill -0 "$program" 2>/dev/null; }
 
+# For a program that throws keys away while it is busy.
+press_until_ended() { eventually 60 ended_or_press "$1"; }
+ended_or_press() { has_ended || ! press "$1"; }
+
 # expect_exit CODE [SECONDS]
 expect_exit() {
   local code=0

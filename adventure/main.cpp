@@ -1,0 +1,3 @@
+#include "adventure/adventure.h"
+
+int main() { return pc::RunOnDesktop("adventure", adventure::RunAdventure); }

@@ -1,0 +1,3 @@
+#include "horseshow/show.h"
+
+int main() { return pc::RunOnDesktop("horseshow", horseshow::RunShow); }
