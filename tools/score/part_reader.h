@@ -36,8 +36,6 @@ struct Vocabulary {
   Words Expand(const Words& words) const;
 };
 
-int ParsePitch(const SourceLine& line, std::string_view word);
-
 // Each of the lines begins with the name of the voice.
 Part ReadPart(const Source& lines, const Vocabulary& names,
               const std::vector<Instrument>& instruments, std::optional<int> firstInstrument);

@@ -5,11 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "tools/support/note_name.h"
 #include "tools/support/source_file.h"
 
 namespace tools::score {
-
-inline constexpr int Octave = 12;
 
 // In semitones above c0, the lowest first.
 using Pitches = std::vector<int>;

@@ -23,8 +23,7 @@ constexpr std::size_t ShortestLoop = 3000;
 constexpr std::size_t LongestLoop = 9000;
 
 double Frequency(int pitch) {
-  constexpr int A4 = 4 * Octave + 9;
-  return 440 * std::exp2(static_cast<double>(pitch - A4) / Octave);
+  return 440 * std::exp2(static_cast<double>(pitch - ConcertA) / Octave);
 }
 
 // Falls from 1 like a natural decay, but does arrive at 0, so that a loop can begin there.

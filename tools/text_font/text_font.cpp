@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tools/paragraphs/paragraphs.h"
+#include "tools/support/paragraphs.h"
 
 namespace tools::text_font {
 namespace {

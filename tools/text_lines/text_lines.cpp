@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/paragraphs/paragraphs.h"
+#include "tools/support/paragraphs.h"
 
 namespace tools::text_lines {
 

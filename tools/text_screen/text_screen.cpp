@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "tools/paragraphs/paragraphs.h"
+#include "tools/support/paragraphs.h"
 
 namespace tools::text_screen {
 namespace {

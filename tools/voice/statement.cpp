@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "tools/support/note_name.h"
+
 namespace tools::voice {
 namespace {
 
@@ -42,7 +44,7 @@ std::vector<Note> Statement::TakeNotes() {
     const std::size_t colon = word.find(':');
     const std::string name = word.substr(0, colon);
     Note& note = notes.emplace_back();
-    if (name != "-") note.semitonesFromA4 = SemitonesFromA4(name);
+    if (name != "-") note.semitonesFromA4 = ParsePitch(line_, name) - ConcertA;
     if (colon != std::string::npos) note.beats = Real(word.substr(colon + 1), Beats);
   } while (!AtEnd());
   return notes;
@@ -54,15 +56,6 @@ double Statement::Real(std::string_view word, Range range) const {
   std::ostringstream message;
   message << word << " is not between " << range.least << " and " << range.most;
   line_.Fail(message.str());
-}
-
-int Statement::SemitonesFromA4(std::string_view name) const {
-  constexpr std::string_view Keys = "c d ef g a b";
-  const std::size_t key = name.size() < 2 ? std::string_view::npos : Keys.find(name.front());
-  if (key == std::string_view::npos) line_.Fail("'" + std::string{name} + "' is not a note");
-  const int accidental = name[1] == '#' ? 1 : name[1] == 'b' ? -1 : 0;
-  const int octave = line_.Integer(name.substr(accidental == 0 ? 1 : 2), 1, 7);
-  return static_cast<int>(key) - static_cast<int>(Keys.find('a')) + accidental + 12 * (octave - 4);
 }
 
 }  // namespace tools::voice

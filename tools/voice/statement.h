@@ -36,7 +36,6 @@ class Statement {
 
  private:
   double Real(std::string_view word, Range range) const;
-  int SemitonesFromA4(std::string_view name) const;
 
   const SourceLine& line_;
   std::vector<std::string> words_;

@@ -1,4 +1,4 @@
-#include "tools/paragraphs/paragraphs.h"
+#include "tools/support/paragraphs.h"
 
 #include <stdexcept>
 
