@@ -104,11 +104,11 @@ void Machine::Take(const Input& input) {
   struct Visitor {
     Machine& machine;
 
-    void operator()(KeyPress press) { machine.keyboard.Press(press.key, machine.now_); }
-    void operator()(KeyRelease /*release*/) { machine.keyboard.Release(); }
-    void operator()(ButtonChange change) { machine.mouse.Change(change); }
-    void operator()(Close close) { machine.SwitchOff(close.exitCode); }
-    void operator()(PointerMove move) {
+    void operator()(KeyPress press) const { machine.keyboard.Press(press.key, machine.now_); }
+    void operator()(KeyRelease /*release*/) const { machine.keyboard.Release(); }
+    void operator()(ButtonChange change) const { machine.mouse.Change(change); }
+    void operator()(Close close) const { machine.SwitchOff(close.exitCode); }
+    void operator()(PointerMove move) const {
       if (machine.mouse.onMove) machine.mouse.onMove(move);
     }
   };

@@ -42,7 +42,12 @@ Rectangle Scaler::Draw(const Raster& raster, std::span<std::uint32_t> pixels, in
     rows_ = MakeTaps(raster.height, height_);
   }
   drawn_ = raster;
+  return DrawLines(firstLine, lastLine, pixels, pitch);
+}
 
+Rectangle Scaler::DrawLines(int firstLine, int lastLine, std::span<std::uint32_t> pixels,
+                            int pitch) {
+  const Raster& raster = drawn_;
   Rectangle changed{.width = width_};
   int lineAbove = -1;  // The line that the row above shows unmixed, if it does.
   for (int y = 0; y < height_; ++y) {

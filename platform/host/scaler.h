@@ -38,6 +38,7 @@ class Scaler {
   };
 
   static std::vector<Tap> MakeTaps(int dots, int pixels);
+  Rectangle DrawLines(int firstLine, int lastLine, std::span<std::uint32_t> pixels, int pitch);
   void ScaleLine(const Raster& raster, int line, std::span<std::uint32_t> pixels) const;
 
   int width_;
