@@ -1,0 +1,3 @@
+#include "grumblix/prank.h"
+
+int main() { return pc::RunOnDesktop("grumblix", grumblix::RunPrank); }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "grumblix/speech/speech_params.h"
+#include "tests/support/scripted_pc.h"
+
+namespace tests {
+
+// Knows a sample by the timer's change of pace, and looks up the name that was last asked for.
+class Listener {
+ public:
+  explicit Listener(ScriptedPc& pc) : machine_{pc.system.machine} {
+    machine_.onOut = [this](pc::Port port, std::uint8_t value) {
+      if (port != pc::Port::TimerCount || value == 0) return;
+      heard_ += (heard_.empty() ? "" : " ") + grumblix::SlbCopyName(machine_.memory).Utf8();
+    };
+  }
+  Listener(const Listener&) = delete;
+  Listener& operator=(const Listener&) = delete;
+  ~Listener() { machine_.onOut = nullptr; }
+
+  bool Speaking() const { return machine_.timer.period != pc::Timer::LongestPeriod; }
+
+  // The names of the samples begun since the last call, with blanks between them.
+  std::string Heard() { return std::exchange(heard_, {}); }
+
+ private:
+  pc::Machine& machine_;
+  std::string heard_;
+};
+
+}  // namespace tests
