@@ -17,7 +17,8 @@ constexpr std::uint8_t ClearFlags = 0x80;
 constexpr std::uint8_t AnyFlag = 0x80;
 constexpr std::uint8_t Opl2Signature = 0x06;
 
-constexpr float Gain = 1.0F / 32768;
+// At this level a song is as loud as a module.
+constexpr float Gain = 0.8F / 32768;
 
 }  // namespace
 
