@@ -1,0 +1,3 @@
+#include "obituary/generator.h"
+
+int main() { return pc::RunOnDesktop("obituary", obituary::RunGenerator); }
