@@ -1,0 +1,48 @@
+source "$(dirname "$0")/../support/window.sh"
+
+# The program's PATH is this one folder, so that it cannot find a real lp.
+mkdir "$work/bin"
+for tool in cat sleep tail touch xdotool; do ln -s "$(command -v "$tool")" "$work/bin"; done
+
+# fake_lp COMMANDS
+fake_lp() {
+  rm -f "$work/bin/lp"
+  printf '#!/bin/sh\ncd "%s"\n%s\n' "$work" "$1" >"$work/bin/lp"
+  chmod +x "$work/bin/lp"
+}
+
+has_rescued() { (($(grep -c '└─*┘$' "$work/output") == $1)); }
+
+name='Äijä | touch a > b $(touch c)'
+setxkbmap fi
+PATH=$work/bin start obituary
+press Return Left Return Down space # Rolls everything, and then the first line.
+type_text "$name"
+press Return Right Down
+
+fake_lp 'echo $# >arguments; cat >paper; touch printed'
+press Return
+eventually 30 test -e "$work/printed"
+grep -qF "│      $name ─┼─   │" "$work/paper" || fail "the name is not on the paper as typed"
+(($(wc -l <"$work/paper") == 19)) || fail "the printout is not one job of 19 rows"
+(($(<"$work/arguments") == 0)) || fail "lp was given arguments"
+
+fake_lp 'exit 1'
+press Return
+eventually 30 has_rescued 1
+
+rm "$work/bin/lp"
+press Return
+eventually 30 has_rescued 2
+
+# The keys still work while lp hangs, and its printout is rescued at the end.
+fake_lp 'touch hanging; exec sleep 600'
+press Return
+eventually 30 test -e "$work/hanging"
+press Down Return
+expect_exit 0
+has_rescued 3 || fail "the printout that lp never took is lost"
+(($(grep -c 'lp did not take' "$work/errors") == 3)) || fail "not one warning for each rescue"
+expect_output "$name"
+expect_output "Se huutaa joka pelkää sano purre kun ajo mossella junan alle ja juna vihelsi."
+expect_sound
