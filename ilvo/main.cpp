@@ -1,0 +1,3 @@
+#include "ilvo/program.h"
+
+int main() { return pc::RunOnDesktop("ilvo", ilvo::RunProgram); }
