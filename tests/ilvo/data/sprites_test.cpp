@@ -1,4 +1,6 @@
 // What a round relies on in the sprites that it cuts out of the built title picture.
+#include "ilvo/sprites.h"
+
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -11,34 +13,17 @@ namespace {
 using testing::Each;
 
 constexpr int HeaderSize = 7;
-constexpr int ScreenWidth = 320;
 
-struct Area {
-  int left, top, right, bottom;
-
-  Area Row(int y) const { return {left, y, right, y}; }
-  Area Column(int x) const { return {x, top, x, bottom}; }
-};
-
-constexpr Area Duck{210, 152, 250, 199};
-constexpr Area Hit{182, 6, 268, 42};
-constexpr Area ObstacleA{235, 76, 252, 88};
-constexpr Area ObstacleB{246, 138, 255, 152};
-constexpr Area ObstacleC{202, 118, 220, 135};
-constexpr Area ExtraLife{244, 101, 262, 123};
-constexpr Area Bonus{200, 60, 218, 78};
-constexpr Area LeftColumnTop{168, 59, 173, 176};
-constexpr Area LeftColumnBottom{168, 88, 173, 149};
-constexpr Area RightColumnTop{290, 58, 295, 175};
-constexpr Area RightColumnBottom{290, 87, 295, 162};
+Rectangle Row(const Rectangle& area, int y) { return {area.left, y, area.right, y}; }
+Rectangle Column(const Rectangle& area, int x) { return {x, area.top, x, area.bottom}; }
 
 class Sprites : public testing::Test {
  protected:
-  pc::Bytes Pixels(const Area& area) const {
+  pc::Bytes Pixels(const Rectangle& area) const {
     pc::Bytes pixels;
     for (int y = area.top; y <= area.bottom; ++y) {
       for (int x = area.left; x <= area.right; ++x) {
-        pixels.push_back(file_.at(HeaderSize + y * ScreenWidth + x));
+        pixels.push_back(file_.at(HeaderSize + y * pc::GraphicsWidth + x));
       }
     }
     return pixels;
@@ -50,7 +35,7 @@ class Sprites : public testing::Test {
 
 // The renderer passes over a broken reference without a word.
 TEST_F(Sprites, EachFillsMuchOfItsRectangle) {
-  for (const Area& sprite : {Duck, Hit, ObstacleA, ObstacleB, ObstacleC, ExtraLife, Bonus}) {
+  for (const Rectangle& sprite : SpriteTable) {
     const pc::Bytes pixels = Pixels(sprite);
     EXPECT_LT(std::ranges::count(pixels, 0), std::ssize(pixels) * 3 / 5) << "row " << sprite.top;
   }
@@ -58,25 +43,31 @@ TEST_F(Sprites, EachFillsMuchOfItsRectangle) {
 
 // Nothing is erased: a moving sprite wipes its last image with its own empty edge.
 TEST_F(Sprites, LeaveNoTrails) {
-  for (const Area& sprite : {Duck, ObstacleA, ObstacleB, ObstacleC, ExtraLife, Bonus}) {
-    EXPECT_THAT(Pixels(sprite.Row(sprite.top)), Each(0)) << "row " << sprite.top;
+  for (const Sprite name : {DuckSprite, ObstacleSpriteA, ObstacleSpriteB, ObstacleSpriteC,
+                            ExtraLifeSprite, BonusSprite}) {
+    const Rectangle& sprite = SpriteTable[name];
+    EXPECT_THAT(Pixels(Row(sprite, sprite.top)), Each(0)) << "row " << sprite.top;
   }
-  EXPECT_THAT(Pixels(Duck.Row(Duck.bottom)), Each(0));
-  EXPECT_THAT(Pixels(Duck.Column(Duck.left)), Each(0));
-  EXPECT_THAT(Pixels(Duck.Column(Duck.right)), Each(0));
-  EXPECT_THAT(Pixels(ObstacleC.Column(ObstacleC.right)), Each(0)) << "its erase box is one short";
+  const Rectangle& duck = SpriteTable[DuckSprite];
+  EXPECT_THAT(Pixels(Row(duck, duck.bottom)), Each(0));
+  EXPECT_THAT(Pixels(Column(duck, duck.left)), Each(0));
+  EXPECT_THAT(Pixels(Column(duck, duck.right)), Each(0));
+  const Rectangle& obstacleC = SpriteTable[ObstacleSpriteC];
+  EXPECT_THAT(Pixels(Column(obstacleC, obstacleC.right)), Each(0)) << "its erase box is one short";
 }
 
 TEST_F(Sprites, ColumnsRollVisiblyAndWithoutASeam) {
   constexpr int Overlap = 3;
-  for (const auto& [upper, lower] :
+  for (const auto& [upperPiece, lowerPiece] :
        {std::pair{LeftColumnTop, LeftColumnBottom}, std::pair{RightColumnTop, RightColumnBottom}}) {
+    const Rectangle& upper = SpriteTable[upperPiece];
+    const Rectangle& lower = SpriteTable[lowerPiece];
     for (int row = 0; row < Overlap; ++row) {
-      EXPECT_EQ(Pixels(upper.Row(upper.bottom + 1 - Overlap + row)),
-                Pixels(lower.Row(lower.top + row)));
+      EXPECT_EQ(Pixels(Row(upper, upper.bottom + 1 - Overlap + row)),
+                Pixels(Row(lower, lower.top + row)));
     }
-    EXPECT_EQ(Pixels(lower.Row(lower.bottom + 1)), Pixels(upper.Row(upper.top))) << "the wrap";
-    EXPECT_NE(Pixels(upper.Row(upper.top)), Pixels(upper.Row(upper.top + 1)));
+    EXPECT_EQ(Pixels(Row(lower, lower.bottom + 1)), Pixels(Row(upper, upper.top))) << "the wrap";
+    EXPECT_NE(Pixels(Row(upper, upper.top)), Pixels(Row(upper, upper.top + 1)));
   }
 }
 
