@@ -23,20 +23,17 @@ void Machine::Idle() {
 void Machine::Poll() { Wait(PollTime); }
 
 std::uint8_t Machine::In(Port port) {
-  std::uint8_t value = NothingAnswers;
+  // The time passes first, so that the answer is still true when the program acts on it.
+  SpendAccessTime();
   switch (port) {
-    case Port::InterruptMask: value = interruptController.mask; break;
-    case Port::KeyboardData: value = keyboard.Data(); break;
-    case Port::SpeakerControl: value = speaker.Control(); break;
-    case Port::DacData: value = vga.ReadDac(); break;
-    case Port::VideoStatus: value = now_ < RetraceEnd() ? VerticalRetrace : 0; break;
-    case Port::FmIndex:
-      if (host_.HasSoundDevice()) value = fmChip.Status(now_);
-      break;
-    default: break;
+    case Port::InterruptMask: return interruptController.mask;
+    case Port::KeyboardData: return keyboard.Data();
+    case Port::SpeakerControl: return speaker.Control();
+    case Port::DacData: return vga.ReadDac();
+    case Port::VideoStatus: return now_ < RetraceEnd() ? VerticalRetrace : 0;
+    case Port::FmIndex: return host_.HasSoundDevice() ? fmChip.Status(now_) : NothingAnswers;
+    default: return NothingAnswers;
   }
-  EndAccess();
-  return value;
 }
 
 void Machine::Out(Port port, std::uint8_t value) {
@@ -53,7 +50,7 @@ void Machine::Out(Port port, std::uint8_t value) {
     case Port::FmData: fmChip.WriteData(value, now_); break;
     default: vga.Write(port, value);
   }
-  EndAccess();
+  SpendAccessTime();
 }
 
 void Machine::OutWord(Port port, std::uint16_t value) {
@@ -129,7 +126,7 @@ void Machine::DeliverInterrupts() {
   }
 }
 
-void Machine::EndAccess() {
+void Machine::SpendAccessTime() {
   if (inHandler_) return;
   DeliverInterrupts();
   RunUntil(now_ + AccessTime);

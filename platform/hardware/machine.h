@@ -76,7 +76,7 @@ class Machine {
   void EndFrame();
   void Take(const Input& input);
   void DeliverInterrupts();
-  void EndAccess();
+  void SpendAccessTime();
   Ticks RetraceEnd() const;
 
   Host& host_;

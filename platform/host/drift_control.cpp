@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace pc {
 namespace {
@@ -9,13 +10,23 @@ namespace {
 constexpr double Smoothing = 1.0 / 16;
 constexpr double StretchPerMillisecond = 0.002;
 constexpr double GreatestStretch = 0.03;
+constexpr std::size_t GlideLength = SampleRate / 500;
+
+// Takes the click out of a cut.
+void GlideFrom(std::int16_t level, std::span<std::int16_t> samples) {
+  for (std::size_t i = 0; i < std::min(GlideLength, samples.size()); ++i) {
+    const double share = static_cast<double>(i) / GlideLength;
+    samples[i] = static_cast<std::int16_t>(level + (samples[i] - level) * share);
+  }
+}
 
 }  // namespace
 
 std::span<const std::int16_t> DriftControl::Adjust(std::span<const std::int16_t> samples,
                                                    int queued) {
   adjusted_.clear();
-  if (queued > Longest || samples.empty()) return adjusted_;
+  const bool afterCut = std::exchange(cut_, queued > Longest);
+  if (cut_ || samples.empty()) return adjusted_;
   if (queued == 0) {
     // At the start, or after a stall: build the reserve up again.
     adjusted_.assign(Target, 0);
@@ -39,6 +50,7 @@ std::span<const std::int16_t> DriftControl::Adjust(std::span<const std::int16_t>
     const long step = rest == 0 ? 0 : (sampleAt(index + 1) - sampleAt(index)) * rest / count;
     adjusted_.push_back(static_cast<std::int16_t>(sampleAt(index) + step));
   }
+  if (afterCut) GlideFrom(lastSample_, std::span{adjusted_}.last(count));
   lastSample_ = samples.back();
   return adjusted_;
 }

@@ -22,6 +22,7 @@ class DriftControl {
   static constexpr int Longest = 60 * Millisecond;
 
   double level_ = Target;  // The queue's length, averaged, since cards take their sound in gulps.
+  bool cut_ = false;       // The last block was dropped, since stretching could not keep up.
   std::int16_t lastSample_ = 0;
   std::vector<std::int16_t> adjusted_;
 };

@@ -125,6 +125,13 @@ void Console::SpeakerOff() {
   machine_.Out(Port::SpeakerControl, machine_.In(Port::SpeakerControl) & OtherBits);
 }
 
+// A millisecond is no whole number of ticks. Rounding the total keeps short delays from drifting.
+void Console::Delay(std::chrono::milliseconds time) {
+  const Ticks before = ToTicks(delayed_);
+  delayed_ += time;
+  machine_.Wait(ToTicks(delayed_) - before);
+}
+
 void Console::Put(int cell, char character) {
   const std::span<std::uint8_t> cells = machine_.vga.Cells();
   cells[2 * cell] = static_cast<std::uint8_t>(character);

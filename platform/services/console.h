@@ -72,7 +72,7 @@ class Console {
   void Tone(int hertz);
   void SpeakerOff();
 
-  void Delay(std::chrono::milliseconds time) { machine_.Wait(ToTicks(time)); }
+  void Delay(std::chrono::milliseconds time);
 
  private:
   static constexpr std::uint8_t StartAttribute = 0x07;
@@ -86,6 +86,7 @@ class Console {
   Bios& bios_;
   std::uint8_t attribute_ = StartAttribute;
   std::optional<char> pendingScanCode_;
+  std::chrono::milliseconds delayed_{0};
   bool breakCheck_ = true;
   Handler breakHandler_;
 };

@@ -54,6 +54,17 @@ TEST(DriftControl, QueueNeverRunsDryNorLongWhenTheCardsClockIsOff) {
   }
 }
 
+TEST(DriftControl, LongQueueLosesABlockWithoutAClick) {
+  pc::DriftControl control;
+  const std::vector<std::int16_t> high(685, 9000);
+  const std::vector<std::int16_t> low(685, -9000);
+  control.Adjust(high, 30 * 48);
+  EXPECT_TRUE(control.Adjust(high, 100 * 48).empty());
+  const auto next = control.Adjust(low, 30 * 48);
+  EXPECT_NEAR(next[1], 9000, 300);
+  EXPECT_EQ(next.back(), -9000);
+}
+
 TEST(PrintSpooler, RescuesEveryPrintoutThatTheCommandDoesNotTake) {
   const TemporaryFolder folder;
   const auto rescuedFrom = [&](const std::string& name, const std::string& script, bool await) {

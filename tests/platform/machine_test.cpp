@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/screen.h"
 #include "tests/support/scripted_pc.h"
 #include "tests/support/sound.h"
 
@@ -12,8 +13,17 @@ TEST(Machine, ShortDelaysAddUpAndSoundKeepsPace) {
   ScriptedPc pc;
   pc.host.recording = true;
   for (int i = 0; i < 10'000; ++i) pc.system.console.Delay(1ms);
-  EXPECT_NEAR(pc::Seconds{pc.Now()}.count(), 10, 0.002);
+  EXPECT_EQ(pc.Now(), 10s);
   EXPECT_NEAR(static_cast<double>(pc.host.sound.size()), 480'000, 700);
+}
+
+TEST(Machine, WatchingTheRetraceMissesNoneThatIsJustAboutToBegin) {
+  for (int early = 0; early < 4; ++early) {
+    ScriptedPc pc;
+    pc.system.machine.WaitUntil(pc::FramePeriod - pc::Ticks{early});
+    common::WaitRetrace(pc.system);
+    EXPECT_EQ(pc.Now() / pc::FramePeriod, 1) << early;
+  }
 }
 
 TEST(Machine, TickCountFollowsTheTimeOfDayThroughMidnight) {

@@ -34,6 +34,10 @@ Window::Window(const std::string& title) {
   if (!video_.Started() || IsUnwantedStandIn(SDL_GetCurrentVideoDriver())) {
     throw std::runtime_error{"there is no display to open a window on"};
   }
+  // X11 takes the surface as it is. Going through OpenGL would only add a hundred megabytes.
+  if (std::string_view{SDL_GetCurrentVideoDriver()} == "x11") {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   const SDL_Point size = FittingSize();
   window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                  size.x, size.y, SDL_WINDOW_RESIZABLE));
