@@ -26,6 +26,8 @@ PaletteBuffer ReadPaletteBuffer(pc::Pc& pc) {
 
 void WritePaletteBuffer(pc::Pc& pc, const PaletteBuffer& buffer) { WriteDac(pc, buffer); }
 
+void SetGraphicsMode(pc::Pc& pc) { pc.bios.SetVideoMode(pc::VideoMode::Graphics); }
+
 void SetPicturePalette(pc::Pc& pc, const EmbeddedPicture& currentPicture) {
   WriteDac(pc, std::span{currentPicture}.subspan(PaletteOffset, sizeof(pc::Palette)));
 }
@@ -36,7 +38,7 @@ void CopyPicturePixels(pc::Pc& pc, const EmbeddedPicture& currentPicture) {
 }
 
 void ShowPicture(pc::Pc& pc, const EmbeddedPicture& currentPicture) {
-  pc.bios.SetVideoMode(pc::VideoMode::Graphics);
+  SetGraphicsMode(pc);
   SetPicturePalette(pc, currentPicture);
   CopyPicturePixels(pc, currentPicture);
 }

@@ -15,6 +15,8 @@ using PaletteBuffer = pc::Palette;
 PaletteBuffer ReadPaletteBuffer(pc::Pc& pc);
 void WritePaletteBuffer(pc::Pc& pc, const PaletteBuffer& buffer);
 
+// Blanks the screen.
+void SetGraphicsMode(pc::Pc& pc);
 void SetPicturePalette(pc::Pc& pc, const EmbeddedPicture& currentPicture);
 void CopyPicturePixels(pc::Pc& pc, const EmbeddedPicture& currentPicture);
 

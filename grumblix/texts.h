@@ -31,7 +31,7 @@ inline constexpr auto WaitMenuBox = std::to_array<pc::Text>({
     "║     1 - 30 seconds (grab their attention)           ║ of time, made by   ║",
     "║     2 - 1  minute  (default/press any key)          ║ ILVOTEK of Finland ║",
     "║     3 - 5  minutes (drive them crazy)               ║                    ║",
-    "║     4 - 10 minutes (send them to the funny farm)    ║ Copy it freely.    ║",
+    "║     4 - 10 minutes (send them to the funny farm)    ║ Do not feed it.    ║",
     "║     5 - 30 minutes (you can run this for days)      ║ Complaints will be ║",
     "║                                                     ║ answered, aloud,   ║",
     "║  Please enter a wait number (1-5) ?                 ║ by your computer.  ║",

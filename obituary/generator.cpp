@@ -116,7 +116,7 @@ class Generator {
 
   void Farewell() {
     pc_.bios.SetVideoMode(pc::VideoMode::Text80);
-    pc_.mouse.Hide();
+    pc_.mouse.HideMouse();
     if (fmCardFound_) {
       player_.StopPlayer();
       card_.FmSilenceAll();

@@ -7,9 +7,9 @@
 namespace obituary {
 
 void SetUpMouse(pc::MouseDriver& mouse) {
-  mouse.Show();
-  mouse.SetVerticalRange(0, 190);
-  mouse.SetHorizontalRange(0, 620);
+  mouse.ShowMouse();
+  mouse.SetMouseVerticalRange(0, 190);
+  mouse.SetMouseHorizontalRange(0, 620);
 }
 
 bool PollMouseButtons(pc::MouseDriver& mouse) {
@@ -21,7 +21,7 @@ void ShowMousePicture(pc::Pc& pc) {
   common::WaitForKey(pc);
   pc.bios.SetVideoMode(pc::VideoMode::Text80);
   common::CursorOff(pc);
-  pc.mouse.Show();
+  pc.mouse.ShowMouse();
 }
 
 }  // namespace obituary

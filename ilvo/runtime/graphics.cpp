@@ -7,21 +7,19 @@
 namespace ilvo {
 namespace {
 
-std::span<std::uint8_t> PixelRow(Runtime& rt, Point start, int width) {
-  if (start.x < 0 || width < 0 || start.x + width > pc::GraphicsWidth || start.y < 0 ||
-      start.y >= pc::GraphicsHeight) {
+common::Area ToArea(const Rectangle& box) {
+  return {box.left, box.top, box.right - box.left + 1, box.bottom - box.top + 1};
+}
+
+void CheckOnScreen(const common::Area& area) {
+  if (std::min({area.left, area.top, area.width, area.height}) < 0 ||
+      area.left + area.width > pc::GraphicsWidth || area.top + area.height > pc::GraphicsHeight) {
     throw RuntimeError{IllegalFunctionCall};
   }
-  return rt.pc.machine.vga.Pixels().subspan(start.y * pc::GraphicsWidth + start.x, width);
 }
 
 void Fill(Runtime& rt, const Rectangle& box, std::uint8_t colour) {
-  const int left = std::max(box.left, 0);
-  const int width = std::min(box.right + 1, pc::GraphicsWidth) - left;
-  if (width <= 0) return;
-  for (int y = std::max(box.top, 0); y <= std::min(box.bottom, pc::GraphicsHeight - 1); ++y) {
-    std::fill_n(PixelRow(rt, {left, y}, width).begin(), width, colour);
-  }
+  common::FillArea(rt.pc, ToArea(box), colour);
 }
 
 void Outline(Runtime& rt, const Rectangle& box, std::uint8_t colour) {
@@ -52,19 +50,13 @@ void RtDrawLine(Runtime& rt, Point from, Point to, std::uint8_t colour, LineKind
 }
 
 Image RtCaptureImage(Runtime& rt, const Rectangle& area) {
-  Image image{.width = area.right - area.left + 1, .height = area.bottom - area.top + 1};
-  for (int y = area.top; y <= area.bottom; ++y) {
-    const std::span<std::uint8_t> row = PixelRow(rt, {area.left, y}, image.width);
-    image.pixels.insert(image.pixels.end(), row.begin(), row.end());
-  }
-  return image;
+  CheckOnScreen(ToArea(area));
+  return common::CaptureBlock(rt.pc, ToArea(area));
 }
 
 void RtDrawImage(Runtime& rt, Point topLeft, const Image& image) {
-  for (int y = 0; y < image.height; ++y) {
-    std::copy_n(image.pixels.begin() + std::ptrdiff_t{y} * image.width, image.width,
-                PixelRow(rt, {topLeft.x, topLeft.y + y}, image.width).begin());
-  }
+  CheckOnScreen({topLeft.x, topLeft.y, image.width, image.height});
+  common::DrawBlock(rt.pc, image, topLeft);
 }
 
 }  // namespace ilvo

@@ -3,14 +3,13 @@
 
 #include <cstdint>
 
+#include "common/blocks.h"
 #include "ilvo/runtime/runtime.h"
 
 namespace ilvo {
 
-struct Point {
-  int x = 0;
-  int y = 0;
-};
+using Point = common::Place;
+using Image = common::Block;
 
 // All four edges belong to it.
 struct Rectangle {
@@ -18,12 +17,6 @@ struct Rectangle {
   int top = 0;
   int right = 0;
   int bottom = 0;
-};
-
-struct Image {
-  int width = 0;
-  int height = 0;
-  pc::Bytes pixels;
 };
 
 enum class LineKind { Line, BoxOutline, FilledBox };

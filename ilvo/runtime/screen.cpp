@@ -1,7 +1,8 @@
 #include "ilvo/runtime/screen.h"
 
-#include <algorithm>
 #include <cstdlib>
+
+#include "common/blocks.h"
 
 namespace ilvo {
 namespace {
@@ -31,8 +32,7 @@ void RtSetScreen(Runtime& rt, pc::VideoMode mode) {
 
 void RtClearScreen(Runtime& rt) {
   if (!InGraphics(rt)) return rt.pc.console.ClearScreen();
-  const std::span<std::uint8_t> pixels = rt.pc.machine.vga.Pixels();
-  std::fill(pixels.begin(), pixels.end(), 0);
+  common::FillArea(rt.pc, {.width = pc::GraphicsWidth, .height = pc::GraphicsHeight}, 0);
   RtLocate(rt, 1, 1);
 }
 

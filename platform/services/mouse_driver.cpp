@@ -12,12 +12,12 @@ MouseDriver::MouseDriver(Machine& machine) : machine_{machine} {
   };
 }
 
-void MouseDriver::Show() {
+void MouseDriver::ShowMouse() {
   visible_ = true;
   PlacePointer();
 }
 
-void MouseDriver::Hide() {
+void MouseDriver::HideMouse() {
   visible_ = false;
   PlacePointer();
 }
@@ -26,12 +26,12 @@ std::uint8_t MouseDriver::Buttons() {
   return machine_.mouse.held | std::exchange(machine_.mouse.clicked, std::uint8_t{0});
 }
 
-void MouseDriver::SetHorizontalRange(int least, int most) {
+void MouseDriver::SetMouseHorizontalRange(int least, int most) {
   horizontal_ = {least, most};
   PlacePointer();
 }
 
-void MouseDriver::SetVerticalRange(int least, int most) {
+void MouseDriver::SetMouseVerticalRange(int least, int most) {
   vertical_ = {least, most};
   PlacePointer();
 }

@@ -16,12 +16,12 @@ class MouseDriver {
   MouseDriver& operator=(const MouseDriver&) = delete;
   ~MouseDriver() { machine_.mouse.onMove = nullptr; }
 
-  void Show();
-  void Hide();
+  void ShowMouse();
+  void HideMouse();
   // The bits of ButtonChange. A click too short to be seen held is reported once. Takes no time.
   std::uint8_t Buttons();
-  void SetHorizontalRange(int least, int most);
-  void SetVerticalRange(int least, int most);
+  void SetMouseHorizontalRange(int least, int most);
+  void SetMouseVerticalRange(int least, int most);
 
  private:
   struct Range {
