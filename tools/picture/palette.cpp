@@ -58,7 +58,7 @@ Colour Representative(const std::vector<Colour>& group, const Census& census) {
       std::ranges::max(group, {}, [&](const Colour& colour) { return census.at(colour); });
   if (census.at(commonest) * 2 > total) return commonest;
 
-  for (int& component : mean) component /= total;
+  for (int& component : mean) component /= std::max(total, 1);
   return group[Nearest(group, mean)];
 }
 

@@ -1,6 +1,7 @@
 // Sampled sound, with full scale at -1 and 1, and the plain operations on it.
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <functional>
 #include <span>
@@ -12,7 +13,7 @@ struct Signal {
   double rate = 0;
   std::vector<double> samples;
 
-  std::size_t Count(double seconds) const { return static_cast<std::size_t>(seconds * rate + 0.5); }
+  std::size_t Count(double seconds) const { return std::lround(seconds * rate); }
   double Time(std::size_t index) const { return static_cast<double>(index) / rate; }
   double Seconds() const { return Time(samples.size()); }
 };

@@ -33,8 +33,8 @@ TEST(Synthesiser, LoopOfABeatingChordHasNoSeam) {
   const auto loop = std::span{sample.points}.last(sample.loopLength);
 
   // Such low sines are all but straight from one point to the next.
-  const int last = loop.back();
-  const int beforeLast = loop[loop.size() - 2];
+  const double last = loop.back();
+  const double beforeLast = loop[loop.size() - 2];
   EXPECT_NEAR(loop[0] - last, last - beforeLast, 2);
   EXPECT_NEAR(loop[1] - loop[0], loop[0] - last, 2);
 }
