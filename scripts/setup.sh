@@ -38,5 +38,6 @@ build() {
   local preset=$1
   shift
   [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" >&2
-  cmake --build --preset "$preset" -- "$@" | sed -u '/^ninja: no work to do/d' >&2
+  cmake --build --preset "$preset" -- "$@" |
+    sed -u '/^ninja: no work to do/d; /Re-checking globbed/d' >&2
 }

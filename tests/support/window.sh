@@ -22,7 +22,8 @@ eventually() {
   done
 }
 
-Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x960}x24" -noreset 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x960}x24" -noreset -nocursor -fbdir "$work" \
+  3>"$work/display" 2>/dev/null &
 eventually 30 test -s "$work/display"
 DISPLAY=:$(<"$work/display")
 export DISPLAY LC_ALL=C.UTF-8
@@ -31,10 +32,15 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound
 
 find_window() { window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); }
 
-# start NAME [FOLDER]: sets $program to its process and $window to its window.
-start() {
+# launch NAME [FOLDER]: sets $program to its process.
+launch() {
   (cd "${2:-$collection}" && exec "$collection/$1") >"$work/output" 2>"$work/errors" &
   program=$!
+}
+
+# start NAME [FOLDER]: launches it, and sets $window once that is ready for keys.
+start() {
+  launch "$@"
   eventually 30 find_window "$1"
   xdotool windowfocus --sync "$window" mousemove --window "$window" 8 8
   sleep 0.5
