@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/base/ticks.h"
 #include "tools/score/fm_patch.h"
 #include "tools/score/pattern_list.h"
 
@@ -39,7 +40,7 @@ int Volume(double level) {
 
 // The multiplier and the divisor that come nearest to the pace.
 Bytes Tempo(int stepsPerMinute) {
-  constexpr double TicksPerMinute = 60 * 1193182.0 / 12428;
+  constexpr double TicksPerMinute = 60.0 * pc::TicksPerSecond / 12'428;
   const double wanted = stepsPerMinute / TicksPerMinute * 0x10000;
   Bytes best;
   double leastError = std::numeric_limits<double>::max();

@@ -8,6 +8,8 @@
 #include <random>
 #include <span>
 
+#include "tools/support/two_pole_filter.h"
+
 namespace tools::score {
 namespace {
 
@@ -110,14 +112,8 @@ void AddTone(Wave& wave, const Tone& tone, double frequency) {
 // A two-pole Butterworth filter.
 Wave LowPass(Wave wave, double frequency) {
   const double gain = std::tan(Pi * frequency / SampleRate);
-  double first = 0;
-  double second = 0;
-  for (double& point : wave) {
-    const double band = (first + gain * (point - second)) / (1 + gain * (gain + std::sqrt(2.0)));
-    point = second + gain * band;
-    first = 2 * band - first;
-    second = 2 * point - second;
-  }
+  TwoPoleFilter filter;
+  for (double& point : wave) point = filter.Next(point, gain, TwoPoleFilter::Butterworth).low;
   return wave;
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/host/frame.h"
 #include "tools/support/paragraphs.h"
 
 namespace tools::text_font {
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int GlyphCount = 256;
 constexpr int GlyphWidth = 8;
-constexpr int GlyphHeight = 16;
 
 std::uint8_t ReadCode(const SourceLine& line, const std::string& name) {
   const std::string codes = line.Codes(name);
@@ -37,14 +37,14 @@ std::uint8_t ReadDots(const SourceLine& line, const std::string& word) {
 }  // namespace
 
 Bytes CompileFont(const Source& source, ByteView baseFont) {
-  if (baseFont.size() != GlyphCount * GlyphHeight) {
+  if (baseFont.size() != GlyphCount * pc::GlyphHeight) {
     throw std::runtime_error{"the base font is not 256 glyphs of 16 bytes"};
   }
   Bytes font{baseFont.begin(), baseFont.end()};
   std::bitset<GlyphCount> drawn;
   for (const Source& strip : Paragraphs(source)) {
     const SourceLine& heading = strip.front();
-    ExpectCount(heading, "rows", strip.size() - 1, GlyphHeight);
+    ExpectCount(heading, "rows", strip.size() - 1, pc::GlyphHeight);
 
     Bytes codes;
     for (const std::string& name : heading.Words()) {
@@ -53,12 +53,12 @@ Bytes CompileFont(const Source& source, ByteView baseFont) {
       drawn.set(code);
       codes.push_back(code);
     }
-    for (int row = 0; row < GlyphHeight; ++row) {
+    for (int row = 0; row < pc::GlyphHeight; ++row) {
       const SourceLine& line = strip[row + 1];
       const std::vector<std::string> words = line.Words();
       ExpectCount(line, "glyphs", words.size(), codes.size());
       for (std::size_t i = 0; i < codes.size(); ++i) {
-        font[codes[i] * GlyphHeight + row] = ReadDots(line, words[i]);
+        font[codes[i] * pc::GlyphHeight + row] = ReadDots(line, words[i]);
       }
     }
   }

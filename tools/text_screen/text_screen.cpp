@@ -3,13 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host/frame.h"
 #include "tools/support/paragraphs.h"
 
 namespace tools::text_screen {
 namespace {
-
-constexpr int Columns = 80;
-constexpr int Rows = 25;
 
 enum Map { Characters, Foregrounds, Backgrounds, MapCount };
 
@@ -26,14 +24,14 @@ std::string ReadCells(const SourceLine& line) {
   if (codes.size() < 2 || !codes.starts_with('|') || !codes.ends_with('|')) {
     line.Fail("a row stands between two '|'");
   }
-  ExpectCount(line, "cells", codes.size() - 2, Columns);
-  return codes.substr(1, Columns);
+  ExpectCount(line, "cells", codes.size() - 2, pc::TextColumns);
+  return codes.substr(1, pc::TextColumns);
 }
 
 Bytes ReadColours(const SourceLine& line, std::string_view digits) {
   const std::string cells = ReadCells(line);
   Bytes colours;
-  for (int column = 0; column < Columns; ++column) {
+  for (int column = 0; column < pc::TextColumns; ++column) {
     const char digit = cells[column] == ' ' ? '0' : cells[column];
     const std::size_t colour = digits.find(digit);
     if (colour == std::string_view::npos) {
@@ -51,15 +49,15 @@ Bytes ReadColours(const SourceLine& line, std::string_view digits) {
 
 Bytes CompileScreen(const Source& source) {
   const std::vector<Source> maps = Paragraphs(source);
-  for (const Source& map : maps) ExpectCount(map.front(), "rows", map.size(), Rows);
+  for (const Source& map : maps) ExpectCount(map.front(), "rows", map.size(), pc::TextRows);
   ExpectCount(source.back(), "maps", maps.size(), MapCount);
 
   Bytes image;
-  for (int row = 0; row < Rows; ++row) {
+  for (int row = 0; row < pc::TextRows; ++row) {
     const std::string characters = ReadCells(maps[Characters][row]);
     const Bytes foregrounds = ReadColours(maps[Foregrounds][row], ForegroundDigits);
     const Bytes backgrounds = ReadColours(maps[Backgrounds][row], BackgroundDigits);
-    for (int column = 0; column < Columns; ++column) {
+    for (int column = 0; column < pc::TextColumns; ++column) {
       if (characters[column] != ' ' && foregrounds[column] == backgrounds[column]) {
         FailAt(maps[Characters][row], column, "the character has the colour of its background");
       }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/base/ticks.h"
 #include "tools/voice/mixer.h"
 #include "tools/voice/one_bit.h"
 #include "tools/voice/speech_library_writer.h"
@@ -17,7 +18,7 @@ constexpr double FramesPerSecond = 70;
 constexpr double ClipRms = 0.205;  // -14 dBFS once the peak is at ClipPeak.
 constexpr double ClipPeak = 125;
 
-constexpr Medium Speaker{.rate = 1'193'182.0 / 72, .bandwidth = 4800};
+constexpr Medium Speaker{.rate = pc::TicksPerSecond / 72.0, .bandwidth = 4800};
 constexpr double SpeakerRms = 0.62;
 constexpr double MomentSeconds = 0.2;
 constexpr std::size_t LongestName = 40;

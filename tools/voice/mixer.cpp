@@ -5,6 +5,7 @@
 #include <numbers>
 #include <utility>
 
+#include "tools/support/two_pole_filter.h"
 #include "tools/voice/oscillator.h"
 #include "tools/voice/speech.h"
 
@@ -21,19 +22,14 @@ constexpr double SibilantCentre = 0.85;
 constexpr double SibilantWidth = 0.3;
 constexpr double SibilantLevel = 2.5;
 
-// A state-variable band-pass filter, the kind that stays calm while its centre moves.
 Signal Resonance(Signal signal, const Formant& formant) {
-  double bandState = 0;
-  double lowState = 0;
+  TwoPoleFilter filter;
   for (std::size_t i = 0; i < signal.samples.size(); ++i) {
     const double centre = formant.centre.At(signal.Time(i));
     const double gain =
         std::tan(std::numbers::pi * std::min(centre / signal.rate, HighestFormantStep));
     const double damping = formant.width / centre;
-    const double band =
-        (gain * (signal.samples[i] - lowState) + bandState) / (1 + gain * (gain + damping));
-    bandState = 2 * band - bandState;
-    lowState += 2 * gain * band;
+    const double band = filter.Next(signal.samples[i], gain, damping).band;
     signal.samples[i] = formant.level * damping * band;
   }
   return signal;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <numbers>
 
+#include "tools/support/two_pole_filter.h"
+
 namespace tools::voice {
 namespace {
 
@@ -36,13 +38,9 @@ class HissMeter {
 
   HissMeter After(double error) const {
     const double input = error + DriftWeight * drift_;
-    const double band =
-        (gain_ * (input - low_) + band_) / (1 + gain_ * (gain_ + std::numbers::sqrt2));
-    const double low = low_ + gain_ * band;
     HissMeter next = *this;
+    const double low = next.filter_.Next(input, gain_, TwoPoleFilter::Butterworth).low;
     next.drift_ = DriftKept * drift_ + error;
-    next.band_ = 2 * band - band_;
-    next.low_ = 2 * low - low_;
     next.energy_ += low * low;
     return next;
   }
@@ -50,8 +48,7 @@ class HissMeter {
  private:
   double gain_;
   double drift_ = 0;
-  double band_ = 0;
-  double low_ = 0;
+  TwoPoleFilter filter_;
   double energy_ = 0;
 };
 
