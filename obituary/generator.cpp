@@ -82,7 +82,10 @@ class Generator {
     switch (item) {
       case ComposeItem: ComposeNotice(notice_, pc_.random); break;
       case HelpItem: ShowHelpScreen(console_); break;
-      case PrintItem: printout_.PrintNotice(notice_); break;
+      case PrintItem:
+        pc_.machine.keyboard.StopRepeating();  // One press is one sheet, however long it lasts.
+        printout_.PrintNotice(notice_);
+        break;
       case ExitItem: exitRequested_ = true; break;
       default: RollSection(notice_, NoticeSections[item - 1], pc_.random);
     }

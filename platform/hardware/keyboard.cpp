@@ -18,7 +18,7 @@ void Keyboard::Press(Keystroke key, Ticks now) {
 }
 
 void Keyboard::Release() {
-  nextRepeat_ = Never;
+  StopRepeating();
   Send({held_, true});
 }
 

@@ -22,6 +22,8 @@ class Keyboard {
 
   Ticks NextRepeat() const { return nextRepeat_; }
   void Repeat();
+  // The key that is held now repeats no more. The next press does again.
+  void StopRepeating() { nextRepeat_ = Never; }
 
   bool HasMessage() const { return !waiting_.empty(); }
 

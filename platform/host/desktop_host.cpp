@@ -115,10 +115,14 @@ class DesktopHost final : public Host {
   }
 
   std::string program_;
-  PrintSpooler spooler_{"lp", [program = program_](const std::string& printout) {
-                          WarnOnTerminal(program, "lp did not take the printout, so here it is");
-                          WriteToTerminal(printout);
-                        }};
+  // Declared before the window and the sound card, so that they are gone while it waits at the end.
+  PrintSpooler spooler_{{
+      .command = "lp",
+      .patience = 15s,
+      .interrupted = [] { return caughtSignal != 0; },
+      .warn = [program = program_](const std::string& line) { WarnOnTerminal(program, line); },
+      .rescue = WriteToTerminal,
+  }};
   Window window_;
   SoundCard soundCard_;
   KeyTranslator keys_;
@@ -137,6 +141,8 @@ std::unique_ptr<Host> OpenDesktopHost(const std::string& program) {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, CatchSignal);
+  // Under nohup a hang-up stays ignored.
+  if (std::signal(SIGHUP, SIG_IGN) != SIG_IGN) std::signal(SIGHUP, CatchSignal);
   return std::make_unique<DesktopHost>(program);
 }
 

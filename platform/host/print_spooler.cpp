@@ -6,10 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
-#include <chrono>
 #include <csignal>
-#include <optional>
 #include <thread>
 #include <utility>
 
@@ -18,7 +17,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto LastChance = 200ms;
+constexpr auto NoticeableWait = 500ms;
 
 std::optional<pid_t> Spawn(std::string command, int input) {
   posix_spawn_file_actions_t files;
@@ -40,42 +39,72 @@ std::optional<pid_t> Spawn(std::string command, int input) {
   return error == 0 ? std::optional{process} : std::nullopt;
 }
 
-}  // namespace
-
-PrintSpooler::PrintSpooler(std::string command, Rescue rescue)
-    : command_{std::move(command)}, rescue_{std::move(rescue)} {}
-
-PrintSpooler::~PrintSpooler() {
-  const auto deadline = std::chrono::steady_clock::now() + LastChance;
-  while (Poll() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
-  for (const Job& job : jobs_) {
-    kill(-job.process, SIGKILL);
-    waitpid(job.process, nullptr, 0);
-    rescue_(job.printout);
-  }
-}
-
-void PrintSpooler::Submit(const std::string& printout) {
+std::optional<pid_t> Send(const std::string& command, const std::string& printout) {
   // Unlike a pipe, a file in memory cannot block or break when the command does not read it.
   const int input = memfd_create("printout", MFD_CLOEXEC);
   const bool written = pwrite(input, printout.data(), printout.size(), 0) == std::ssize(printout);
-  const std::optional<pid_t> process = written ? Spawn(command_, input) : std::nullopt;
+  const std::optional<pid_t> process = written ? Spawn(command, input) : std::nullopt;
   close(input);
-  if (process) {
-    jobs_.push_back({*process, printout});
-  } else {
-    rescue_(printout);
+  return process;
+}
+
+}  // namespace
+
+PrintSpooler::PrintSpooler(Setup setup) : setup_{std::move(setup)} {
+  // If our parent left this signal ignored, the command's exit code would be thrown away.
+  std::signal(SIGCHLD, SIG_DFL);
+}
+
+PrintSpooler::~PrintSpooler() {
+  const auto start = std::chrono::steady_clock::now();
+  if (WaitUntil(start + std::min(NoticeableWait, setup_.patience))) {
+    setup_.warn("waiting for " + setup_.command);
+    WaitUntil(start + setup_.patience);
   }
+  if (process_) {
+    kill(-*process_, SIGKILL);
+    Settle(0, "had not confirmed the printout when it was stopped");
+  }
+  while (!pending_.empty()) Rescue("was never given the printout");
+}
+
+void PrintSpooler::Submit(const std::string& printout) {
+  pending_.push_back(printout);
+  Poll();
 }
 
 bool PrintSpooler::Poll() {
-  std::erase_if(jobs_, [this](const Job& job) {
-    int status = -1;
-    if (waitpid(job.process, &status, WNOHANG) == 0) return false;
-    if (status != 0) rescue_(job.printout);
-    return true;
-  });
-  return !jobs_.empty();
+  if (process_) Settle(WNOHANG, "failed to confirm the printout");
+  while (!process_ && !pending_.empty()) {
+    process_ = Send(setup_.command, pending_.front());
+    if (!process_) Rescue("could not be started for the printout");
+  }
+  return !pending_.empty();
+}
+
+bool PrintSpooler::WaitUntil(std::chrono::steady_clock::time_point deadline) {
+  while (!setup_.interrupted() && Poll()) {
+    if (std::chrono::steady_clock::now() >= deadline) return true;
+    std::this_thread::sleep_for(5ms);
+  }
+  return false;
+}
+
+void PrintSpooler::Settle(int waitOptions, const std::string& failure) {
+  int status = -1;
+  if (waitpid(*process_, &status, waitOptions) == 0) return;
+  process_.reset();
+  if (status == 0) {
+    pending_.pop_front();
+  } else {
+    Rescue(failure);
+  }
+}
+
+void PrintSpooler::Rescue(const std::string& failure) {
+  setup_.warn(setup_.command + ' ' + failure + ", so here it is");
+  setup_.rescue(pending_.front());
+  pending_.pop_front();
 }
 
 }  // namespace pc

@@ -1,37 +1,45 @@
 #pragma once
 
+#include <chrono>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
-#include <vector>
 
 namespace pc {
 
-// Hands each printout to a print command on its standard input, and never waits for it.
+// Hands printouts to a print command on its standard input, one at a time and in order. The command
+// confirms a printout by ending with exit code 0. Every other one is rescued, once.
 class PrintSpooler {
  public:
-  using Rescue = std::function<void(const std::string& printout)>;
+  struct Setup {
+    std::string command;                   // Looked up in PATH, and run without shell or arguments.
+    std::chrono::milliseconds patience{};  // At the end, for all pending printouts together.
+    std::function<bool()> interrupted;     // Ends the patience early.
+    std::function<void(const std::string& line)> warn;
+    std::function<void(const std::string& printout)> rescue;
+  };
 
-  // `command` is looked up in PATH and run without a shell or arguments. `rescue` receives every
-  // printout that it did not take: it is missing, it failed, or it still hangs at the end.
-  PrintSpooler(std::string command, Rescue rescue);
+  explicit PrintSpooler(Setup setup);
   PrintSpooler(const PrintSpooler&) = delete;
   PrintSpooler& operator=(const PrintSpooler&) = delete;
+  // The only call that waits.
   ~PrintSpooler();
 
   void Submit(const std::string& printout);
 
-  // Settles the jobs whose command has ended. Returns whether any are left.
+  // Settles the printout whose command has ended, and sends the next. Returns whether any is left.
   bool Poll();
 
  private:
-  struct Job {
-    int process = 0;
-    std::string printout;
-  };
+  // Returns whether there is still reason to wait.
+  bool WaitUntil(std::chrono::steady_clock::time_point deadline);
+  void Settle(int waitOptions, const std::string& failure);
+  void Rescue(const std::string& failure);
 
-  std::string command_;
-  Rescue rescue_;
-  std::vector<Job> jobs_;
+  Setup setup_;
+  std::deque<std::string> pending_;
+  std::optional<int> process_;  // The command that has the first of them.
 };
 
 }  // namespace pc

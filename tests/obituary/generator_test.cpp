@@ -146,6 +146,23 @@ TEST(Obituary, OnlyEnterPrints) {
   EXPECT_THAT(pc.host.printouts, ElementsAre(HasSubstr(" Vainaja ")));
 }
 
+TEST(Obituary, HeldEnterPrintsOnceThoughItGoesOnRolling) {
+  ScriptedPc pc{RunGenerator};
+  pc.Type("PP");
+  for (const int sheets : {1, 2}) {
+    pc.Send(pc::KeyPress{{pc::Key::Enter}});
+    pc.Wait(2s);
+    pc.Send(pc::KeyRelease{});
+    EXPECT_EQ(pc.host.printouts.size(), sheets);
+  }
+  pc.Type("HH");
+  pc.Send(pc::KeyPress{{pc::Key::Enter}});
+  pc.Wait(100ms);
+  const std::string rolledOnce = pc.Screen();
+  pc.Wait(1s);
+  EXPECT_NE(pc.Screen(), rolledOnce);
+}
+
 TEST(Obituary, ClickShowsThePictureUntilAKeyWhichStillCounts) {
   ScriptedPc pc{RunGenerator};
   Click(pc, ButtonChange::Middle);

@@ -2,7 +2,7 @@ source "$(dirname "$0")/../support/window.sh"
 
 # The program's PATH is this one folder, so that it cannot find a real lp.
 mkdir "$work/bin"
-for tool in cat sleep tail touch xdotool; do ln -s "$(command -v "$tool")" "$work/bin"; done
+for tool in cat env sleep tail touch xdotool; do ln -s "$(command -v "$tool")" "$work/bin"; done
 
 # fake_lp COMMANDS
 fake_lp() {
@@ -35,14 +35,25 @@ rm "$work/bin/lp"
 press Return
 eventually 30 has_rescued 2
 
-# The keys still work while lp hangs, and its printout is rescued at the end.
-fake_lp 'touch hanging; exec sleep 600'
-press Return
-eventually 30 test -e "$work/hanging"
-press Down Return
+# The keys still work while lp is slow, and it may finish after the window has gone.
+fake_lp 'until [ -e go ]; do sleep 0.1; done; cat >>late_paper'
+press Return Return Down Return
+eventually 30 grep -q 'waiting for lp' "$work/errors"
+! find_window obituary || fail "the window stays while lp is waited for"
+touch "$work/go"
 expect_exit 0
-has_rescued 3 || fail "the printout that lp never took is lost"
-(($(grep -c 'lp did not take' "$work/errors") == 3)) || fail "not one warning for each rescue"
+(($(wc -l <"$work/late_paper") == 2 * 16)) || fail "print and quit gave no paper"
+has_rescued 2 || fail "a printout that lp confirmed is on standard output"
+(($(grep -c 'so here it is' "$work/errors") == 2)) || fail "not one warning for each rescue"
 expect_output "$name"
 expect_output "Se huutaa joka pelkää sano purre kun ajo mossella junan alle ja juna vihelsi."
 expect_sound
+
+# A signal ends that wait, and loses nothing.
+fake_lp 'exec sleep 600'
+PATH=$work/bin start obituary
+press Down Down Return Return Down Return
+eventually 30 grep -q 'waiting for lp' "$work/errors"
+kill -s HUP "$program"
+expect_exit 0 10
+has_rescued 2 || fail "the printouts that lp never confirmed are lost"

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <thread>
 
 #include "platform/host/drift_control.h"
@@ -65,28 +66,72 @@ TEST(DriftControl, LongQueueLosesABlockWithoutAClick) {
   EXPECT_EQ(next.back(), -9000);
 }
 
-TEST(PrintSpooler, RescuesEveryPrintoutThatTheCommandDoesNotTake) {
-  const TemporaryFolder folder;
-  const auto rescuedFrom = [&](const std::string& name, const std::string& script, bool await) {
-    if (!script.empty()) {
-      folder.Write(name, "#!/bin/sh\n" + script);
-      std::filesystem::permissions(folder.Path() / name, std::filesystem::perms::owner_all);
-    }
-    std::string rescued;
-    {
-      pc::PrintSpooler spooler{folder.Path() / name, [&](const auto& text) { rescued += text; }};
-      spooler.Submit("$(row) | ä\n");
-      while (spooler.Poll() && await) std::this_thread::sleep_for(1ms);
-    }
-    return rescued;
-  };
+class PrintSpooler : public testing::Test {
+ protected:
+  // The script finds its printout in $row, and the paper on its standard output.
+  pc::PrintSpooler::Setup WithCommand(const std::string& script) {
+    folder.Write("lp", "#!/bin/sh\nread -r row\nexec >>\"$0.paper\"\n" + script);
+    std::filesystem::permissions(command, std::filesystem::perms::owner_all);
+    return {
+        .command = command,
+        .patience = 1h,
+        .interrupted = [] { return false; },
+        .warn = [this](const std::string& line) { told += line + '\n'; },
+        .rescue = [this](const std::string& printout) { told += printout; },
+    };
+  }
 
-  EXPECT_EQ(rescuedFrom("works", "cat >\"$0.paper\"", true), "");
-  const pc::Bytes paper = tools::ReadFile(folder.Path() / "works.paper");
-  EXPECT_EQ(std::string(paper.begin(), paper.end()), "$(row) | ä\n");
-  EXPECT_EQ(rescuedFrom("missing", "", true), "$(row) | ä\n");
-  EXPECT_EQ(rescuedFrom("fails", "exit 1", true), "$(row) | ä\n");
-  EXPECT_EQ(rescuedFrom("hangs", "sleep 1000", false), "$(row) | ä\n");
+  static void Submit(pc::PrintSpooler& spooler) {
+    for (const char* printout : {"1\n", "$(2) | ä\n", "3\n"}) spooler.Submit(printout);
+  }
+
+  std::string Paper() const {
+    const pc::Bytes paper = tools::ReadFile(command + ".paper");
+    return {paper.begin(), paper.end()};
+  }
+
+  const TemporaryFolder folder;
+  const std::string command = folder.Path() / "lp";
+  std::string told;
+};
+
+TEST_F(PrintSpooler, KeepsTheOrderAndWaitsAtTheEndEvenIfChildrenWereIgnored) {
+  std::signal(SIGCHLD, SIG_IGN);
+  {
+    pc::PrintSpooler spooler{WithCommand(R"([ "$row" != 1 ] || sleep 2; echo "$row")")};
+    Submit(spooler);
+  }
+  EXPECT_EQ(Paper(), "1\n$(2) | ä\n3\n");
+  EXPECT_EQ(told, "waiting for " + command + '\n');
+}
+
+TEST_F(PrintSpooler, RescuesWhatTheCommandFailsOnAndGoesOn) {
+  pc::PrintSpooler spooler{WithCommand(R"([ "$row" != 1 ] && echo "$row")")};
+  Submit(spooler);
+  while (spooler.Poll()) std::this_thread::sleep_for(1ms);
+  std::filesystem::remove(command);
+  spooler.Submit("4\n");
+  EXPECT_EQ(Paper(), "$(2) | ä\n3\n");
+  EXPECT_EQ(told, command + " failed to confirm the printout, so here it is\n1\n" + command +
+                      " could not be started for the printout, so here it is\n4\n");
+}
+
+TEST_F(PrintSpooler, GivesAHangingCommandUpWhenPatienceEndsOrIsInterrupted) {
+  const std::string neverGiven = command + " was never given the printout, so here it is\n";
+  const std::string rescued =
+      command + " had not confirmed the printout when it was stopped, so here it is\n1\n" +
+      neverGiven + "$(2) | ä\n" + neverGiven + "3\n";
+  for (const bool interrupted : {false, true}) {
+    pc::PrintSpooler::Setup setup = WithCommand("sleep 1000");
+    setup.interrupted = [=] { return interrupted; };
+    if (!interrupted) setup.patience = 50ms;
+    told.clear();
+    {
+      pc::PrintSpooler spooler{setup};
+      Submit(spooler);
+    }
+    EXPECT_EQ(told, (interrupted ? "" : "waiting for " + command + '\n') + rescued);
+  }
 }
 
 }  // namespace

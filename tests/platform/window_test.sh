@@ -12,7 +12,7 @@ program=$!
 expect_exit 1
 expect_one_error "no display"
 
-for signal in INT TERM; do
+for signal in INT TERM HUP; do
   start kiemurix
   press 1 1 s
   kill -s "$signal" "$program"

@@ -32,9 +32,10 @@ export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$work/sound
 
 find_window() { window=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); }
 
-# launch NAME [FOLDER]: sets $program to its process.
+# launch NAME [FOLDER]: sets $program to its process, which heeds a hang-up even if we do not.
 launch() {
-  (cd "${2:-$collection}" && exec "$collection/$1") >"$work/output" 2>"$work/errors" &
+  env --default-signal=HUP --chdir="${2:-$collection}" "$collection/$1" \
+    >"$work/output" 2>"$work/errors" &
   program=$!
 }
 
