@@ -1,5 +1,6 @@
 #include "ilvo/end_screens.h"
 
+#include "common/screen.h"
 #include "ilvo/prompts.h"
 
 namespace ilvo {
@@ -38,11 +39,18 @@ void Wipe(Runtime& rt) {
   }
 }
 
+// An Enter that was meant for the round, typed or still held, must not dismiss the score unseen.
+void ForgetEarlierKeys(Runtime& rt) {
+  common::FlushKeyboard(rt.pc);
+  rt.pc.machine.keyboard.StopRepeating();
+}
+
 }  // namespace
 
 void GameOverScreen(Game& game) {
   Runtime& rt = game.rt;
   Wipe(rt);
+  ForgetEarlierKeys(rt);
   ClearToText(rt, pc::VideoMode::Text40);
   Print(rt, {Colour::LightRed, 5, 17, "GAME ÅVER"});
   Print(rt, {Colour::LightBlue, 7, 14, "DET ÄR SLUT NU!"});
@@ -57,6 +65,7 @@ void GameOverScreen(Game& game) {
 // The last two tunes overflow the music queue, so the lines after them come up as it plays.
 void VictoryScreen(Game& game) {
   Runtime& rt = game.rt;
+  ForgetEarlierKeys(rt);
   ClearToText(rt);
   PlayTune(game, VictoryTunes[0]);
   Print(rt, {Colour::LightRed, 7, 30, "    ÅNNEKSI ÅLKÅÅN!"});

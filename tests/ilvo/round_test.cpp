@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "ilvo/collisions.h"
+#include "ilvo/end_screens.h"
 #include "ilvo/pictures.h"
+#include "ilvo/prompts.h"
 #include "ilvo/runtime/screen.h"
 #include "tests/support/scripted_pc.h"
 #include "tests/support/sound.h"
@@ -220,6 +222,22 @@ TEST_F(IlvoRound, CarryOutStillsTheShaftAndLiftsTheDuckToVictory) {
   EXPECT_EQ(round.obstacles[B1].y, 50);
   EXPECT_EQ(Run(5), Outcome::Victory);
   EXPECT_EQ(round.lives, 5) << "the waiting extra life is out of reach";
+}
+
+TEST(IlvoEndScreens, EnterThatWasTypedOrHeldBeforehandDoesNotDismissTheScore) {
+  for (const auto endScreen : {GameOverScreen, VictoryScreen}) {
+    ScriptedPc pc{[&](pc::Pc& system) {
+      Game game{system};
+      system.console.Delay(100ms);
+      endScreen(game);
+      ClearToText(game.rt);
+    }};
+    pc.Send(pc::KeyPress{{pc::Key::Enter}});
+    pc.Wait(5s);
+    EXPECT_THAT(pc.Screen(), testing::HasSubstr("YÅUR SCÅRE: 0"));
+    pc.Type("\r");
+    EXPECT_EQ(pc.WaitForEnd(), 0);
+  }
 }
 
 }  // namespace
