@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace pc {
 namespace {
 
 constexpr int LongestLine = 127;
+constexpr int TabWidth = 8;
 constexpr int HighestSilentPitch = 18;
 
 }  // namespace
@@ -93,21 +95,26 @@ char Console::ReadKey() {
 }
 
 Text Console::ReadLine() {
-  return ReadLine([this] { return ReadKey(); });
+  return ReadLine([this] { return ReadKey(); }, EditingKeys::Console);
 }
 
-Text Console::ReadLine(const std::function<char()>& readKey) {
+Text Console::ReadLine(const std::function<char()>& readKey, EditingKeys editingKeys) {
+  const bool dos = editingKeys == EditingKeys::Dos;
   Text line;
+  std::vector<int> widths;  // Of each character's echo.
   for (char key = readKey(); key != Key::Enter; key = readKey()) {
     if (key == Key::Extended) {
-      readKey();
-    } else if (key == Key::Backspace || key == Key::Escape) {
+      const char scanCode = readKey();
+      if (dos && scanCode == Key::Left) key = Key::Backspace;
+    }
+    const bool types = static_cast<std::uint8_t>(key) >= ' ' || (dos && key == Key::Tab);
+    if (key == Key::Backspace || key == Key::Escape) {
       const int kept = key == Key::Escape ? 0 : std::max(0, line.Length() - 1);
-      for (int length = line.Length(); length > kept; --length) RubOut();
+      for (; std::ssize(widths) > kept; widths.pop_back()) RubOut(widths.back());
       line = line.First(kept);
-    } else if (static_cast<std::uint8_t>(key) >= ' ' && line.Length() < LongestLine) {
+    } else if (types && line.Length() < LongestLine) {
       line += key;
-      Write(key);
+      widths.push_back(Echo(key));
     }
   }
   WriteLine();
@@ -154,6 +161,16 @@ void Console::LineFeed() {
   Blank(lastRow, vga.Columns());
 }
 
-void Console::RubOut() { Put(--machine_.vga.cursorCell, ' '); }
+int Console::Echo(char key) {
+  const bool tab = key == Key::Tab;
+  const int cells = tab ? TabWidth - machine_.vga.cursorCell % TabWidth : 1;
+  for (int cell = 0; cell < cells; ++cell) Write(tab ? ' ' : key);
+  return cells;
+}
+
+void Console::RubOut(int cells) {
+  machine_.vga.cursorCell -= cells;
+  Blank(machine_.vga.cursorCell, cells);
+}
 
 }  // namespace pc

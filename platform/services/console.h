@@ -30,6 +30,9 @@ enum class Colour : std::uint8_t {
   White,
 };
 
+// In DOS's line input the left arrow is a Backspace too, and Tab goes on to the next tab stop.
+enum class EditingKeys { Console, Dos };
+
 // The text screen, the keyboard and the beeper as a program's run time offers them.
 // Columns and rows count from 1. Text goes to the text screen only, so in graphics it is not seen.
 class Console {
@@ -63,7 +66,7 @@ class Console {
   char ReadKey();
   // Echoes up to 127 characters until Enter. Backspace takes one back and Esc all.
   Text ReadLine();
-  Text ReadLine(const std::function<char()>& readKey);
+  Text ReadLine(const std::function<char()>& readKey, EditingKeys editingKeys);
 
   // While the check is on, as it is at first, Ctrl-Break cuts the program off. Else it is ignored.
   void SetBreakCheck(bool on) { breakCheck_ = on; }
@@ -80,7 +83,9 @@ class Console {
   void Put(int cell, char character);
   void Blank(int firstCell, int count);
   void LineFeed();
-  void RubOut();
+  // Returns the number of cells that it took.
+  int Echo(char key);
+  void RubOut(int cells);
 
   Machine& machine_;
   Bios& bios_;

@@ -41,7 +41,7 @@ char Dos::ReadKey() {
 }
 
 Text Dos::ReadLine() {
-  return console_.ReadLine([this] { return ReadKey(); });
+  return console_.ReadLine([this] { return ReadKey(); }, EditingKeys::Dos);
 }
 
 void Dos::WriteOutput(const Text& text) {

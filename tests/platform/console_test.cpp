@@ -31,11 +31,27 @@ TEST(Console, LineInputEditsAcrossTheEdgeOfTheScreenAndStopsAt127) {
   }};
   pc.Type("\bwrong\x1Bräx\b");
   pc.Press(pc::ExtendedKey(pc::Key::Left));
-  pc.Type("\r");
+  pc.Type("\t\r");
   EXPECT_EQ(pc.Row(23), std::string(78, ' ') + "rä");
   EXPECT_EQ(pc.Row(24), "");
   pc.Type(std::string(130, 'x') + "\r");
   EXPECT_THAT(lines, testing::ElementsAre("rä", std::string(127, 'x')));
+}
+
+TEST(Console, DosLineInputAlsoHasTabStopsAndErasesWithTheLeftArrow) {
+  pc::Text line;
+  ScriptedPc pc{[&](pc::Pc& system) {
+    system.console.Write("C>");
+    line = system.dos.ReadLine();
+  }};
+  pc.Type("\twrong\t\x1B\ta\t\tb");
+  EXPECT_EQ(pc.Row(1), "C>      a               b");
+  for (const char arrow : {pc::Key::Left, pc::Key::Up, pc::Key::Left}) {
+    pc.Press(pc::ExtendedKey(arrow));
+  }
+  pc.Type("K\r");
+  EXPECT_EQ(pc.Row(1), "C>      a       K");
+  EXPECT_EQ(line.Utf8(), "\ta\tK");
 }
 
 TEST(Console, ScanCodeSurvivesAFlushThatTheOtherKeysDoNot) {
