@@ -33,7 +33,7 @@ install_packages() {
     apt-get install -qq --no-install-recommends "${missing[@]}" >&2
 }
 
-# build PRESET [TARGET...]: standard output is left to the programs.
+# build PRESET [TARGET or option of Ninja...]: standard output is left to the programs.
 build() {
   local preset=$1
   shift
