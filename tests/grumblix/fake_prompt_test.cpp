@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <array>
+#include <set>
 
 #include "grumblix/prank.h"
 #include "tests/grumblix/listener.h"
@@ -38,9 +39,24 @@ TEST(FakePrompt, EveryAttentionSoundIsInTheShippedLibrary) {
   int least = 10;
   for (const char* sound : Sounds) {
     EXPECT_EQ(play(least, least + 1800), sound);
+    const bool twoSamples = std::string_view{sound}.find(' ') != std::string_view::npos;
+    EXPECT_EQ(listener.Silence() > 0.9, twoSamples) << sound;
     least += 1820;
   }
   EXPECT_EQ(play(32'767, 32'767), "");
+}
+
+TEST(FakePrompt, AttentionSoundDependsOnTheClock) {
+  std::set<std::string> heard;
+  for (const auto time : {1h, 2h, 3h}) {
+    ScriptedPc pc{grumblix::RunPrank, {.startTime = time}};
+    Listener listener{pc};
+    pc.Wait(100ms);
+    pc.Type(" 1");
+    pc.Wait(31s);
+    heard.insert(listener.Heard());
+  }
+  EXPECT_GT(heard.size(), 1);
 }
 
 TEST(FakePrompt, CallsForAttentionAfterEachIdleTimeAcrossMidnightUntilALineIsBegun) {

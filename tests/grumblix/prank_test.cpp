@@ -78,31 +78,38 @@ TEST(Grumblix, MenuEchoesTheOneKeyThatIsPressedAtItsQuestion) {
 }
 
 TEST(Grumblix, AnswersSeventeenCommandsAndCloses) {
-  const std::vector<std::pair<std::string, std::string>> answers{
+  struct Answer {
+    std::string remarks;
+    std::string samples;
+    double silence = 0;
+  };
+  const std::vector<Answer> answers{
       {"SORRY I'M ON VACATION TODAY", "vacation"},
       {"HEY GO FIND ANOTHER COMPUTER", "heygo"},
       {"SORRY - I HAVE MY PERIOD THIS WEEK", "PERIOD"},
-      {"EXCUSE ME !!", "belch belch"},
+      {"EXCUSE ME !!", "belch belch", 1},
       {"OOPS - TRY AGAIN", "oops TRYAGAIN"},
       {"SORRY", "SORRY"},
-      {"PICK UP THE PHONE - DUMMY\nWHERE IS THAT PHONE ?", "PHONE PHONE PHONE"},
-      {"", "destruct"},
+      {"PICK UP THE PHONE - DUMMY\nWHERE IS THAT PHONE ?", "PHONE PHONE PHONE", 3},
+      {"", "destruct", 1.8},
       {"HEY WAKE UP DUMMY", "Rooster"},
       {"HELP ME I'M STUCK IN HERE", "HELPME"},
       {"PLEASE GET ME OUT OF HERE !!!!!!!", "GETME"},
       {"THANKS FOR THE HELP, HORSE BREATH", "HORSE"},
       {"THAT FELT GOOOOOOOD", "FART"},
       {"WHO IS THIS ?\nWHO WAS THAT ?", "danger"},
-      {"LET ME FIND A RADIO STATION\nHOW DO YOU LIKE THIS ?", "yesterday"},
-      {"OK - LET'S TRY ANOTHER STATION\nCAN YOU NAME THIS TUNE ?", "VENUS"},
+      {"LET ME FIND A RADIO STATION\nHOW DO YOU LIKE THIS ?", "yesterday", 1},
+      {"OK - LET'S TRY ANOTHER STATION\nCAN YOU NAME THIS TUNE ?", "VENUS", 0.5},
   };
   ScriptedPc pc{grumblix::RunPrank};
   Listener listener{pc};
   SkipIntro(pc);
   EXPECT_EQ(listener.Heard(), "hi");
 
-  for (const auto& [remarks, samples] : answers) {
-    pc.Type("dix\br\r");
+  for (const auto& [remarks, samples, silence] : answers) {
+    pc.Type("dix\br");
+    listener.Silence();
+    pc.Type("\r");
     ASSERT_TRUE(pc.WaitUntil([&] { return Written(pc).ends_with("\n\nC>"); })) << samples;
     if (remarks.empty()) {
       EXPECT_EQ(Written(pc), "\n\nC>");
@@ -110,10 +117,15 @@ TEST(Grumblix, AnswersSeventeenCommandsAndCloses) {
       EXPECT_THAT(Written(pc), EndsWith("C>dir\n" + remarks + "\n\nC>"));
     }
     EXPECT_EQ(listener.Heard(), samples);
+    EXPECT_NEAR(listener.Silence(), silence, 0.1) << samples;
+    EXPECT_EQ(pc.Attribute(1, 3), 0x07) << samples;
+    EXPECT_TRUE(pc.HasCursor());
   }
 
   pc.Type("\r");
   EXPECT_TRUE(pc.WaitForText("C>\nHEY THERE GOOD LOOKING"));
+  EXPECT_TRUE(pc.WaitForText("The next time"));
+  EXPECT_NEAR(listener.Silence(), 1.2, 0.1);
   EXPECT_EQ(pc.WaitForEnd(), 0);
   EXPECT_EQ(listener.Heard(), "wistle goodlook");
   EXPECT_THAT(pc.host.warnings, ElementsAre());

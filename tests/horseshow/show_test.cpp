@@ -35,11 +35,13 @@ bool ShowsHorseAt(const ScriptedPc& pc, int left) {
 
 TEST(Horseshow, ShowsBothPicturesSlidesTheHorseAndPastesTheBubble) {
   ScriptedPc pc{horseshow::RunShow};
-  pc.Type("x1");
+  pc.Type("x");
+  EXPECT_EQ(pc.Row(4), "1. Sound Blaster");
+  pc.Type("1");
   pc.Wait(800ms);
-  EXPECT_TRUE(Shows(pc, [](int x, int y) { return PixelOf(BubblePicture, x, y); }));
+  EXPECT_TRUE(pc.Shows(BubblePicture));
   EXPECT_GT(Rms(pc.Listen(1s)), 0.02);
-  EXPECT_TRUE(Shows(pc, [](int x, int y) { return PixelOf(HorsePicture, x, y); }));
+  EXPECT_TRUE(pc.Shows(HorsePicture));
 
   ASSERT_TRUE(pc.WaitUntil([&] { return ShowsHorseAt(pc, 200); }, 3s));
   pc.Wait(300 * pc::FramePeriod);
@@ -52,7 +54,11 @@ TEST(Horseshow, ShowsBothPicturesSlidesTheHorseAndPastesTheBubble) {
     return y < 38 ? PixelOf(HorsePicture, x, y) : 15;
   }));
 
+  ScriptedPc twin{horseshow::RunShow};
+  twin.Type("x1");
   pc.Type("\r");
+  pc.Wait(200ms);
+  EXPECT_NEAR(pc.LoudnessBeside(twin, 50ms), 0.5, 0.1);
   EXPECT_EQ(pc.WaitForEnd(), 0);
   EXPECT_EQ(pc.host.output, "Onkohan tähän ketunhäntä haudattuna?\n");
 }

@@ -122,17 +122,21 @@ TEST_F(IlvoGame, IdlePlayerLosesEveryLifeAndSeesTheWipeAndTheScore) {
 
   pc.Type(" ");
   EXPECT_EQ(pc.host.frame.layout.columns, 40);
+  EXPECT_THAT(pc.Row(23), EndsWith("Knulla enter!"));
   const int score = State().score;
   EXPECT_THAT(pc.Row(12), EndsWith((score < 0 ? "SCÅRE:" : "SCÅRE: ") + std::to_string(score)));
   pc.Type("\r");
   EXPECT_THAT(pc.Row(3), HasSubstr("ILVO PULDAN VALIKKO"));
 }
 
-TEST_F(IlvoGame, EachLevelFallsAtItsShareOf140FramesASecond) {
+TEST_F(IlvoGame, EachLevelStartsAfreshAndFallsAtItsShareOf140FramesASecond) {
   int level = 0;
   for (const int framesPerStep : {7, 5, 3, 2, 1}) {
     Start(level);
     EXPECT_EQ(State().difficultyLevel, 2 + level++);
+    EXPECT_EQ(State().lives, 5);
+    EXPECT_EQ(State().score, 0);
+    EXPECT_TRUE(State().extraLifeItem.inactive);
     const int before = State().obstacles[A1].y;
     pc.Wait(15 * pc::FramePeriod);
     EXPECT_NEAR(State().obstacles[A1].y - before, 30.0 / framesPerStep, 0.99);
@@ -142,13 +146,15 @@ TEST_F(IlvoGame, EachLevelFallsAtItsShareOf140FramesASecond) {
 
 TEST_F(IlvoGame, PauseSwallowsTheKeyThatEndsItAndCausesNoCatchingUp) {
   Start(4);
-  pc.Type("P");
-  const int y = State().obstacles[A1].y;
-  pc.Wait(3s);
-  EXPECT_EQ(State().obstacles[A1].y, y);
-  pc.Press(UpArrow);
-  EXPECT_NEAR(State().obstacles[A1].y, y + 4, 1);
-  EXPECT_EQ(State().playerY, 110);
+  for (const char* const key : {"P", "p"}) {
+    pc.Type(key);
+    const int y = State().obstacles[A1].y;
+    pc.Wait(3s);
+    EXPECT_EQ(State().obstacles[A1].y, y);
+    pc.Press(UpArrow);
+    EXPECT_NEAR(State().obstacles[A1].y, y + 4, 1);
+    EXPECT_EQ(State().playerY, 110);
+  }
 }
 
 TEST_F(IlvoGame, EscapeAsksOverTheRoundUntilSpaceOrEnter) {

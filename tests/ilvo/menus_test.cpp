@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "ilvo/program.h"
 #include "tests/support/scripted_pc.h"
 #include "tests/support/temporary_folder.h"
@@ -21,14 +23,29 @@ std::string Highlighted(const ScriptedPc& pc) {
   return text;
 }
 
+void ExpectPicture(const ScriptedPc& pc, const std::string& picture, const std::string& palette) {
+  const pc::Bytes pixels = ShippedFile(picture);
+  EXPECT_TRUE(pc.host.frame.memory == pc::Bytes(pixels.begin() + 7, pixels.end()));
+  std::ifstream colours{Collection() / palette};
+  int colour = 0;
+  colours >> colour;
+  for (int entry = 0; entry < 255; ++entry) {
+    colours >> colour;
+    ASSERT_THAT(pc.Dac(entry),
+                testing::ElementsAre(colour % 256, colour / 256 % 256, colour >> 16));
+  }
+}
+
 TEST(IlvoMenus, BarsWrapRoundAndAnswerOnlyToArrows) {
   ScriptedPc pc{ilvo::RunProgram};
   pc.Type("HP\x1B ");
+  EXPECT_FALSE(pc.HasCursor());
   EXPECT_EQ(Highlighted(pc), "   PELIÄ!");
   pc.Press(Up);
   EXPECT_EQ(Highlighted(pc), "   LOPETA!");
   pc.Press(Down);
   pc.Type("\rP");
+  EXPECT_THAT(pc.Row(3), EndsWith("VALITSE VAIKEUSTASO"));
   EXPECT_EQ(Highlighted(pc), "  TOO EASY");
   pc.Press(Up);
   EXPECT_EQ(Highlighted(pc), " REALLY HARD");
@@ -46,11 +63,23 @@ TEST(IlvoMenus, StoryShowsItsPictureAndResetsTheSoundSwitch) {
   }
   pc.Press(Up);
   pc.Type("\r");
-  const pc::Bytes story = ShippedFile("stoori.dat");
-  EXPECT_TRUE(pc.host.frame.memory == pc::Bytes(story.begin() + 7, story.end()));
+  ExpectPicture(pc, "stoori.dat", "stoori.pal");
   pc.Press(Down);
   EXPECT_EQ(Highlighted(pc), "   PELIÄ!");
   EXPECT_THAT(pc.Row(14), EndsWith("METELI OFF"));
+}
+
+TEST(IlvoMenus, TitlePictureWaitsForAKeyWhoseMomentDecidesTheGame) {
+  std::vector<pc::Bytes> rounds;
+  for (const auto wait : {1s, 2s}) {
+    ScriptedPc pc{ilvo::RunProgram};
+    pc.Type("\r\r");
+    pc.Wait(wait);
+    ExpectPicture(pc, "PULDA.DAT", "PULDA.pal");
+    pc.Type("x");
+    rounds.push_back(pc.host.frame.memory);
+  }
+  EXPECT_TRUE(rounds[0] != rounds[1]);
 }
 
 TEST(IlvoMenus, QuittingNeedsAYes) {
@@ -62,6 +91,7 @@ TEST(IlvoMenus, QuittingNeedsAYes) {
       pc.Type("\r\x1Bk");
       pc.Press(pc::ExtendedKey('N'));
       ASSERT_THAT(pc.Row(12), EndsWith("Y/N"));
+      EXPECT_TRUE(pc.HasCursor());
       pc.Press({answer});
     }
     EXPECT_EQ(pc.WaitForEnd(), 0);

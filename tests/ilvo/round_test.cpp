@@ -46,6 +46,12 @@ class IlvoRound : public testing::Test {
 
   pc::Bytes Pixels(const Rectangle& area) { return RtCaptureImage(game.rt, area).pixels; }
 
+  bool Shows(Sprite sprite, Point topLeft) {
+    const auto [left, top, right, bottom] = SpriteTable[sprite];
+    return Pixels({topLeft.x, topLeft.y, topLeft.x + right - left, topLeft.y + bottom - top}) ==
+           game.sprites[sprite].pixels;
+  }
+
   bool Shows(int row, const pc::Text& text) {
     const Rectangle area{0, 8 * row - 8, 8 * text.Length() - 1, 8 * row - 1};
     RtLocate(game.rt, 25, 1);
@@ -72,10 +78,34 @@ TEST_F(IlvoRound, StartDrawsItsNumbersInOrderAndLetsTheRestRunOn) {
   drawn.insert(drawn.end(), round.releaseHeight.begin(), round.releaseHeight.end());
   EXPECT_THAT(drawn, ElementsAre(834, 131, 81, 201, 69, 167, 205, 183, 109, 178, 124, 154));
   EXPECT_THAT(round.obstacles[B1], testing::FieldsAre(testing::_, 70, false, 2, true));
+  std::vector<int> fallingAt;
+  for (const FallingObject& obstacle : round.obstacles) {
+    if (!obstacle.inactive) fallingAt.push_back(obstacle.y);
+  }
+  EXPECT_THAT(fallingAt, ElementsAre(0, 70, 50));
   EXPECT_EQ(round.glideCounter[Left], 9);
   EXPECT_EQ(round.extraLifeTimer, 9000);
   EXPECT_TRUE(Shows(1, "SC-20 "));
   EXPECT_TRUE(Shows(2, "LIVE 4 "));
+}
+
+TEST_F(IlvoRound, ColumnsTheDuckAndEveryFallingThingAreDrawn) {
+  EXPECT_THAT(Pixels({60, 16, 286, 199}), Each(0)) << "the title picture is gone";
+  EXPECT_TRUE(Shows(LeftColumnBottom, {53, 138}));
+  EXPECT_TRUE(Shows(RightColumnBottom, {287, 124}));
+  EXPECT_THAT(Pixels({53, 23, 58, 137}), testing::Contains(testing::Ne(0)));
+
+  const std::pair<FallingObject*, Sprite> things[]{
+      {&round.obstacles[A1], ObstacleSpriteA}, {&round.obstacles[A2], ObstacleSpriteA},
+      {&round.obstacles[B1], ObstacleSpriteB}, {&round.obstacles[B2], ObstacleSpriteB},
+      {&round.obstacles[C1], ObstacleSpriteC}, {&round.obstacles[C2], ObstacleSpriteC},
+      {&round.extraLifeItem, ExtraLifeSprite}, {&round.bonusItem, BonusSprite},
+  };
+  int x = 60;
+  for (const auto& [thing, sprite] : things) *thing = {.x = x += 20, .y = 20};
+  Run(3 * 10 + 1);
+  for (const auto& [thing, sprite] : things) EXPECT_TRUE(Shows(sprite, {thing->x, 30})) << thing->x;
+  EXPECT_TRUE(Shows(DuckSprite, {140, 110}));
 }
 
 TEST_F(IlvoRound, GlideMovesSixPixelsAtWideningIntervals) {
@@ -94,6 +124,9 @@ TEST_F(IlvoRound, GlideCancelsItsOppositeButNotTheOtherAxis) {
   Run(40);
   EXPECT_EQ(round.playerX, 140 + 1 - 6);
   EXPECT_EQ(round.playerY, 110 - 6);
+  for (const char key : {pc::Key::Up, pc::Key::Down}) Press(key);
+  Run(40);
+  EXPECT_EQ(round.playerY, 104 - 1 + 6);
 }
 
 TEST_F(IlvoRound, DuckBouncesOffTheSidesInAFrameOfItsOwnAndStopsAtTheEnds) {
@@ -160,6 +193,18 @@ TEST_F(IlvoRound, ItemTimerRunsOnlyWhileTheItemWaits) {
   EXPECT_GE(round.extraLifeTimer, 4000);
 }
 
+TEST_F(IlvoRound, BonusFallsAfterItsWaitAndComesAgain) {
+  for (int fall = 0; fall < 2; ++fall) {
+    ASSERT_THAT(round.bonusTimer, testing::AllOf(testing::Ge(300), testing::Lt(1000)));
+    round.bonusItem.x = 259;
+    Run(round.bonusTimer - 10);
+    EXPECT_TRUE(round.bonusItem.inactive);
+    Run(3 * 182);
+    EXPECT_EQ(round.bonusItem.y, 182);
+    Run();
+  }
+}
+
 TEST_F(IlvoRound, TouchWindowsAreExactAndHoldForParkedThings) {
   const std::pair<FallingObject*, Rectangle> windows[]{
       {&round.obstacles[A2], {127, 107, 179, 154}}, {&round.obstacles[B1], {133, 107, 180, 154}},
@@ -198,6 +243,22 @@ TEST_F(IlvoRound, ItemsPayAndChirpButLeaveTheDuckWhole) {
   EXPECT_GT(Rms(pc.Listen(180ms)), 0.1);
 }
 
+TEST_F(IlvoRound, HitAndEachItemHaveATuneOfTheirOwn) {
+  for (const auto& [thing, first, second] : {std::tuple{&round.obstacles[A1], 349, 294},
+                                             {&round.extraLifeItem, 523, 587},
+                                             {&round.bonusItem, 587, 523}}) {
+    Restart();
+    round.soundOn = true;
+    round.lives = 1;
+    *thing = {.x = 150, .y = 120};
+    if (Run() == Outcome::Hit) OnHit(game);
+    for (const int hertz : {first, second}) {
+      EXPECT_GT(Strength(pc.Listen(2 * pc::FramePeriod), hertz), 0.07) << hertz;
+    }
+    pc.Wait(200ms);
+  }
+}
+
 TEST_F(IlvoRound, HitComesBeforeAnItemAndCostsALifeAndTwentyPoints) {
   round.lives = 1;
   round.obstacles[C1] = round.extraLifeItem = {.x = 150, .y = 120};
@@ -222,6 +283,20 @@ TEST_F(IlvoRound, CarryOutStillsTheShaftAndLiftsTheDuckToVictory) {
   EXPECT_EQ(round.obstacles[B1].y, 50);
   EXPECT_EQ(Run(5), Outcome::Victory);
   EXPECT_EQ(round.lives, 5) << "the waiting extra life is out of reach";
+}
+
+TEST(IlvoEndScreens, VictoryPlaysItsFourTunesToTheEnd) {
+  ScriptedPc pc{[](pc::Pc& system) {
+    Game game{system};
+    game.round.soundOn = true;
+    VictoryScreen(game);
+  }};
+  // The first note of each tune, and the last of all.
+  for (const auto& [time, hertz] :
+       {std::pair{0ms, 262}, {1750ms, 330}, {3250ms, 247}, {4812ms, 294}, {5750ms, 262}}) {
+    pc.Wait(time - pc::Seconds{pc.Now()});
+    EXPECT_GT(Strength(pc.Listen(80ms), hertz), 0.1) << time.count();
+  }
 }
 
 TEST(IlvoEndScreens, EnterThatWasTypedOrHeldBeforehandDoesNotDismissTheScore) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "tests/support/scripted_pc.h"
 #include "tests/support/sound.h"
 #include "tests/support/temporary_folder.h"
@@ -24,9 +26,14 @@ TEST(Kiemurix, PlaysMusicFromTheSoundMenusUntilTheFarewellHasFaded) {
   EXPECT_EQ(pc.Attribute(31, 11), 1);
   EXPECT_GT(Rms(pc.Listen(3s)), 0.04);
 
+  ScriptedPc twin{kiemurix::RunGame};
+  twin.Type("06x176");
   pc.Type("q");
   EXPECT_GT(Rms(pc.Listen(200ms)), 0.01);
-  pc.Wait(500ms);
+  EXPECT_NEAR(pc.LoudnessBeside(twin, 50ms), 0.5, 0.1);
+  pc.Wait(150ms);
+  EXPECT_NEAR(pc.LoudnessBeside(twin, 50ms), 0.1, 0.05);
+  pc.Wait(250ms);
   EXPECT_LT(Peak(pc.Listen(500ms)), 0.001);
   EXPECT_EQ(pc.WaitForEnd(), 0);
   EXPECT_EQ(pc.host.output, "Ilvotek ån ilåinen asia.\n");
@@ -37,32 +44,66 @@ TEST(Kiemurix, KeyThatClosesTheTextPageIsNotAMenuChoice) {
   pc.Type("4t");
   EXPECT_EQ(pc.Row(6), "");
   EXPECT_EQ(pc.Row(16), "Osta invalidikameli!   jooko?");
+  EXPECT_EQ(pc.Attribute(1, 16), 9);
   pc.Type("q");
   EXPECT_THAT(pc.Row(10), HasSubstr("Spela"));
+  pc.Type("T");
+  EXPECT_EQ(pc.Row(2), "ILVOTEK kävi täällä!");
 }
 
 TEST(Kiemurix, GameRunsAtItsDevicesPaceAndLeavesKeysToTheMenu) {
-  for (const auto& [keys, round] : {std::pair{"11s", 40ms}, {"4s", 102ms}, {"51s", 102ms}}) {
+  for (const auto& [keys, round] : {std::pair{"11s", 40ms}, {"4S", 102ms}, {"51s", 102ms}}) {
     SCOPED_TRACE(keys);
     ScriptedPc pc{kiemurix::RunGame};
     pc.Type(keys);
     const pc::Ticks start = pc.Now();
     EXPECT_THAT(pc.Row(23), HasSubstr("PRESS ANY KEY TO MOVE THE WORM"));
+    EXPECT_EQ(pc.Row(1), "KIEMURIX");
     pc.Type("Q");
     ASSERT_TRUE(pc.WaitForText("Kuålit"));
     EXPECT_GE(pc.Now() - start, 101 * round);
     EXPECT_LE(pc.Now() - start, 150 * round + 100ms);
     EXPECT_THAT(pc.Row(1), testing::MatchesRegex("Kuålit, sait [1-9][0-9]+ pistettä!"));
-    EXPECT_EQ(pc.WaitForEnd(4s), 0);
+    EXPECT_FALSE(pc.WaitForText("ilåinen", 1100ms));
+    EXPECT_EQ(pc.WaitForEnd(3s), 0);
   }
 }
 
-TEST(Kiemurix, HitsChirpOnTheSpeaker) {
+TEST(Kiemurix, ScoreClimbsOnTheScreenToAResultThatDependsOnTheTimeOfDay) {
+  std::set<int> results;
+  for (const auto time : {1h, 2h, 3h}) {
+    ScriptedPc pc{kiemurix::RunGame, {.startTime = time}};
+    pc.Type("4s");
+    int shown = 0;
+    for (; pc.Row(1) == "KIEMURIX"; pc.Wait(0s)) {
+      const int score = std::stoi(pc.Row(3).substr(pc.Row(3).find(':') + 1));
+      ASSERT_THAT(score - shown, testing::AnyOf(0, 2, 3, 4, 5, 6));
+      shown = score;
+    }
+    EXPECT_EQ(pc.Row(1), "Kuålit, sait " + std::to_string(shown) + " pistettä!");
+    results.insert(shown);
+  }
+  EXPECT_GT(results.size(), 1);
+}
+
+TEST(Kiemurix, HitsChirpUpwardsOnTheSpeakerAndDeathBeeps) {
   ScriptedPc pc{kiemurix::RunGame};
   pc.Type("4");
   EXPECT_EQ(Peak(pc.Listen(1s)), 0);
+  pc.host.recording = true;
   pc.Type("s");
-  EXPECT_GT(Peak(pc.Listen(10s)), 0.1);
+  ASSERT_TRUE(pc.WaitForText("Kuålit"));
+
+  constexpr int Millisecond = pc::SampleRate / 1000;
+  const std::span sound{pc.host.sound};
+  const auto chirp = std::find_if(sound.begin(), sound.end(), [](int level) { return level != 0; });
+  ASSERT_GT(sound.end() - chirp, 1000 * Millisecond);
+  for (const int step : {2, 4, 7}) {
+    EXPECT_GT(Strength({chirp + 9 * step * Millisecond, 8 * Millisecond}, 120 * (step + 1)), 0.1);
+  }
+  EXPECT_GT(Peak(sound.last(30 * Millisecond)), 0.1);
+  pc.Wait(100ms);
+  EXPECT_LT(Peak(pc.Listen(500ms)), 0.001);
 }
 
 TEST(Kiemurix, GoesOnWithoutItsModule) {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "obituary/data/mouse_picture.h"
 #include "tests/support/scripted_pc.h"
 #include "tests/support/sound.h"
 #include "tests/support/temporary_folder.h"
@@ -38,11 +39,15 @@ void Click(ScriptedPc& pc, std::uint8_t button) {
 
 TEST(Obituary, ShowsWhatWasTypedIntoEverySection) {
   ScriptedPc pc{RunGenerator};
-  pc.Type("K ");
+  pc.Type("K");
+  EXPECT_FALSE(pc.HasCursor());
+  pc.Type(" ");
   EXPECT_EQ(pc.Row(1), "Anna uusi VOIVOTTELU");
+  EXPECT_TRUE(pc.HasCursor());
   pc.Type("Armaamme\rP Äijä HPKM\rP \rP a\rb\r");
   EXPECT_THAT(pc.Screen(), HasSubstr("Anna uusi RUNO\nRIVI 1/3\na\nRIVI 2/3\nb\nRIVI 3/3\n"));
   pc.Type("c\rP 1234567890123456789012345678901234567890cut\rP | > $(x)\rP d\re\rf\r");
+  EXPECT_FALSE(pc.HasCursor());
 
   EXPECT_THAT(pc.Row(1), testing::MatchesRegex(
                              " {3}ILVOTEK {12}Surumasiina 1\\.([0-9] |[1-9][0-9]) {29}ILVOTEK"));
@@ -111,6 +116,7 @@ TEST(Obituary, ArrowsMoveTheHighlightAndStopAtTheEnds) {
   ScriptedPc pc{RunGenerator};
   pc.Type("pq");
   EXPECT_EQ(Highlight(pc), "ARVO KOKONAAN UUSI ILMOITUS");
+  std::set<std::string> titles;
   for (const auto& [arrow, item] : {std::pair{Up, "SIUNAUS"},
                                     {Right, "ULOSTUS"},
                                     {Down, "ULOSTUS"},
@@ -121,7 +127,9 @@ TEST(Obituary, ArrowsMoveTheHighlightAndStopAtTheEnds) {
                                     {Right, "VAVEREZORIDEDUD?"}}) {
     pc.Press(pc::ExtendedKey(arrow));
     EXPECT_EQ(Highlight(pc), item);
+    titles.insert(pc.Row(1));
   }
+  EXPECT_GT(titles.size(), 1) << "the version number is drawn anew with every move";
 }
 
 TEST(Obituary, HelpTakesOnlyTheFirstCodeOfItsKey) {
@@ -131,6 +139,8 @@ TEST(Obituary, HelpTakesOnlyTheFirstCodeOfItsKey) {
     EXPECT_EQ(pc.Row(5), std::string(25, ' ') + "Surumasiinan VaveRezoRidedud");
     EXPECT_EQ(pc.Row(20), std::string(13, ' ') + "-Minähän en ole mikään pohatta!");
     EXPECT_EQ(pc.Attribute(14, 20), 9);
+    EXPECT_EQ(pc.Row(2), "");
+    EXPECT_FALSE(pc.HasCursor());
     pc.Press(pc::ExtendedKey(pc::Key::Down));
     EXPECT_EQ(Highlight(pc), "TULOSTUS");
     EXPECT_THAT(pc.Screen(), testing::Not(HasSubstr("pohatta")));
@@ -172,8 +182,9 @@ TEST(Obituary, ClickShowsThePictureUntilAKeyWhichStillCounts) {
   for (const auto& [button, key] :
        {std::pair{ButtonChange::Left, "x"}, {ButtonChange::Right, "P"}}) {
     Click(pc, button);
-    EXPECT_TRUE(pc.InGraphics());
+    EXPECT_TRUE(pc.Shows(obituary::data::MousePicture));
     pc.Type(key);
+    EXPECT_FALSE(pc.HasCursor());
     EXPECT_EQ(pc.Row(2) + pc.Row(3), topOfTheBox);
   }
   EXPECT_EQ(Highlight(pc), "VAVEREZORIDEDUD?");

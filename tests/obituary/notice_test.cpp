@@ -14,7 +14,9 @@ using obituary::Notice;
 using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::MatchesRegex;
+using testing::StartsWith;
 
 TEST(Notice, DrawsEveryRowOfItsTablesAndCutsWhatIsTooLong) {
   pc::Random random;
@@ -28,10 +30,16 @@ TEST(Notice, DrawsEveryRowOfItsTablesAndCutsWhatIsTooLong) {
   for (const int line : {1, 3, 5, 6, 7, 9, 11, 12, 13}) rows.push_back(seen[line].size());
   EXPECT_THAT(rows, ElementsAre(25, 16, 42, 42, 42, 19, 14, 23, 14));
   EXPECT_THAT(seen[2], Each(MatchesRegex("[^ ,]+ [^ ]+")));
+  EXPECT_THAT(seen[2], Contains(StartsWith("Irma ")));
+  EXPECT_THAT(seen[2], Contains(EndsWith(" Hurme")));
   EXPECT_THAT(seen[4], ElementsAre(""));
   EXPECT_THAT(seen[8], ElementsAre(""));
   EXPECT_THAT(seen[9], Contains("Kiitos käynnistä ja tervetuloa uudelleen"));
   EXPECT_THAT(seen[10], Each(MatchesRegex("[^ ,]+,[^ ,]+,[^ ,]+")));
+  for (const char* mourners : {"Irma,.*", ".*,Irma,.*", ".*,Irma"}) {
+    EXPECT_THAT(seen[10], Contains(MatchesRegex(mourners)));
+  }
+  EXPECT_THAT(seen[11], Contains("Kuopattu"));
   EXPECT_THAT(seen[13], Contains("muuten vaan."));
   EXPECT_THAT(seen[13], Contains("ilon ollessa taivaallisissa korkeuksissa"));
 }

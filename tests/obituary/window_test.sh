@@ -16,6 +16,8 @@ has_rescued() { (($(grep -c '└─*┘$' "$work/output") == $1)); }
 name='Äijä | touch a > b $(touch c)'
 setxkbmap fi
 PATH=$work/bin start obituary
+xdotool click 1
+eventually 30 is_lit 1000000 # The mouse's picture is mostly white.
 press Return Left Return Down space # Rolls everything, and then the first line.
 type_text "$name"
 press Return Right Down

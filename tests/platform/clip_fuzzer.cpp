@@ -1,6 +1,6 @@
-#include "tests/platform/test_module.h"
 #include "tests/support/scripted_pc.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/test_module.h"
 
 // The first word is the period, and the rest the clip.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

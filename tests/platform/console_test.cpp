@@ -78,6 +78,23 @@ TEST(Console, CellsAreNineDotsWideAndOnlyBoxCharactersFillTheNinth) {
   }
 }
 
+TEST(Console, CursorBlinksUnderItsCellAndThePointerInvertsItsOwn) {
+  ScriptedPc pc;
+  pc.system.console.MoveTo(2, 1);
+  pc.system.mouse.ShowMouse();
+  pc.Send(pc::PointerMove{16, 0});
+  const auto isLit = [&](int cell, int line) {
+    pc::Raster raster;
+    pc::Rasterise(pc.host.frame, raster);
+    return raster.dots[line * 720 + cell * 9] == 0xAAAAAA;
+  };
+  for (const bool lit : {true, false, true}) {
+    EXPECT_TRUE(pc.WaitUntil([&] { return isLit(1, 13) == lit; }, 500ms));
+    EXPECT_FALSE(isLit(1, 0));
+  }
+  EXPECT_TRUE(isLit(2, 0));
+}
+
 TEST(Console, OnlyAChangedFrameIsShown) {
   ScriptedPc pc;
   pc::Vga& vga = pc.system.machine.vga;

@@ -2,10 +2,10 @@
 
 #include <random>
 
-#include "tests/platform/test_module.h"
 #include "tests/support/scripted_pc.h"
 #include "tests/support/sound.h"
 #include "tests/support/temporary_folder.h"
+#include "tests/support/test_module.h"
 
 namespace tests {
 namespace {

@@ -14,6 +14,7 @@ expect_one_error "no display"
 
 for signal in INT TERM HUP; do
   start kiemurix
+  eventually 30 is_lit 1000
   press 1 1 s
   kill -s "$signal" "$program"
   expect_exit $((128 + $(kill -l "$signal")))

@@ -1,6 +1,9 @@
 #include "tests/support/scripted_pc.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "tests/support/sound.h"
 
 namespace tests {
 
@@ -72,6 +75,11 @@ Sound ScriptedPc::Listen(pc::Seconds time) {
   return std::exchange(host.sound, {});
 }
 
+double ScriptedPc::LoudnessBeside(ScriptedPc& twin, pc::Seconds time) {
+  if (twin.Now() < Now()) twin.Wait(Now() - twin.Now());
+  return Rms(Listen(time)) / Rms(twin.Listen(time));
+}
+
 std::string ScriptedPc::Row(int row) const {
   if (InGraphics() || host.frame.memory.empty()) return {};
   return pc::RowText(host.frame.memory, host.frame.layout.columns, row - 1);
@@ -90,6 +98,13 @@ int ScriptedPc::Attribute(int column, int row) const {
 ScriptedPc::Rgb ScriptedPc::Dac(int entry) const {
   const auto levels = std::span{host.frame.palette}.subspan(3 * entry);
   return {levels[0], levels[1], levels[2]};
+}
+
+bool ScriptedPc::Shows(pc::ByteView picture) const {
+  const pc::ByteView colours = picture.last(sizeof(pc::Palette) + pc::GraphicsSize);
+  return InGraphics() &&
+         std::equal(host.frame.palette.begin(), host.frame.palette.end(), colours.begin()) &&
+         host.frame.memory == pc::Bytes(colours.end() - pc::GraphicsSize, colours.end());
 }
 
 void ScriptedPc::Start(const pc::Program& program) {

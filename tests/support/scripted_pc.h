@@ -62,6 +62,8 @@ class ScriptedPc {
   std::optional<int> WaitForEnd(pc::Seconds limit = 60s);
   // Waits, and returns what was heard.
   Sound Listen(pc::Seconds time);
+  // Listens, and returns the loudness as a share of that of a twin whose music was left to play on.
+  double LoudnessBeside(ScriptedPc& twin, pc::Seconds time);
 
   // The screen as it was last shown. Text rows and columns count from 1, pixels from 0.
   bool InGraphics() const { return host.frame.layout.kind == pc::Frame::Kind::Graphics; }
@@ -70,6 +72,9 @@ class ScriptedPc {
   int Attribute(int column, int row) const;
   int Pixel(int x, int y) const { return host.frame.memory.at(y * host.frame.layout.columns + x); }
   Rgb Dac(int entry) const;
+  // Whether an embedded picture is on the screen, in its own colours.
+  bool Shows(pc::ByteView picture) const;
+  bool HasCursor() const { return system.machine.vga.cursorVisible; }
 
   ScriptedHost host;
   pc::Pc system;

@@ -67,6 +67,9 @@ expect_exit() {
 
 expect_output() { grep -qF -- "$1" "$work/output" || fail "standard output lacks: $1"; }
 
+# is_lit BYTES: more of the display than that, past the file's header, is not black.
+is_lit() { (($(tail -c +4097 "$work/Xvfb_screen0" | tr -d '\0' | wc -c) > $1)); }
+
 # The recording is loud enough to be more than a click, and does not clip.
 expect_sound() {
   sox -t raw -r 48000 -e signed -b 16 -c 1 "$work/sound" -n stats 2>&1 |

@@ -74,7 +74,8 @@ TEST_F(Vompa, WhiteRingsCloseInAndRedOnesOpenOutToTheEdge) {
 TEST_F(Vompa, TheLinesOfTheTitleAndTheMottoFadeInOneByOne) {
   FramesUntil(vompa::TitlePicture);
   ExpectBlack(0, 4);
-  EXPECT_EQ(FramesUntil(1, Red), 64);
+  EXPECT_EQ(FramesUntil(1, {31, 0, 0}), 32);
+  EXPECT_EQ(FramesUntil(1, Red), 32);
   EXPECT_EQ(FramesUntil(2, {0, 63, 0}), 64);
   EXPECT_EQ(FramesUntil(3, {0, 0, 63}), 64);
   EXPECT_EQ(FramesUntil(4, {63, 0, 63}), 64);
@@ -82,7 +83,9 @@ TEST_F(Vompa, TheLinesOfTheTitleAndTheMottoFadeInOneByOne) {
   EXPECT_THAT(FramesUntil(vompa::MottoPicture), IsTicksAndFrames(18, 0));
   ExpectBlack(0, 6);
   for (int line = 1; line <= 4; ++line) EXPECT_EQ(FramesUntil(line, White), 64);
-  EXPECT_THAT(FramesUntil(5, White), IsTicksAndFrames(8, 64));
+  EXPECT_THAT(FramesUntil(5, {31, 31, 31}), IsTicksAndFrames(8, 32));
+  EXPECT_EQ(pc.Dac(6), (Rgb{31, 0, 0}));
+  EXPECT_EQ(FramesUntil(5, White), 32);
   EXPECT_EQ(pc.Dac(6), Red);
   EXPECT_THAT(FramesUntil([&] { return PixelsOf(5) == 0; }), IsTicksAndFrames(50, 0));
 }

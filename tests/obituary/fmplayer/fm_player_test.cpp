@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "tests/obituary/fmplayer/bench.h"
 #include "tests/support/sound.h"
 
@@ -45,6 +47,18 @@ TEST(FmPlayer, NoteIsInTuneAndSoundsAnewWhenRepeated) {
   bench.pc.Wait(400ms);
   EXPECT_LT(Peak(bench.pc.Listen(200ms)), 0.001);
   EXPECT_NEAR(Peak(bench.pc.Listen(200ms)), Peak(first), 0.01);
+}
+
+TEST(FmPlayer, EverySemitoneAndOctaveIsInTune) {
+  for (const int note :
+       {0x60, 0x61, 0x62, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68, 0x69, 0x6A, 0x6B, 0x19, 0x79}) {
+    Bench bench;
+    bench.Play(Song(1, {0}, {Whole({Note, static_cast<std::uint8_t>(note), 1})}));
+    bench.pc.Wait(100ms);
+    const Sound sound = bench.pc.Listen(100ms);
+    const int fromA4 = 12 * (note / 16 - A4 / 16) + note % 16 - A4 % 16;
+    EXPECT_GT(Strength(sound, 437.7 * std::exp2(fromA4 / 12.0)), 0.8 * Peak(sound)) << note;
+  }
 }
 
 TEST(FmPlayer, TempoCommandsTakeEffectWithTheNextInterrupt) {
