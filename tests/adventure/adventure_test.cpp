@@ -177,7 +177,9 @@ TEST(Adventure, PictureAndFigureGiveTheSamePageBackWithNewProposals) {
     pc.Type("\x1B");
     pc.Wait(1s);
     EXPECT_EQ(IsHalfFaded(pc), picture);
-    pc.Wait(4s);
+    ASSERT_TRUE(pc.WaitUntil([&] { return pc.Dac(2) == Rgb{58, 5, 29}; }, 3s));
+    EXPECT_EQ(pc.Dac(1), (Rgb{0, 0, 0})) << "the proposals wait for the page";
+    pc.Wait(2s);
     EXPECT_THAT(pc.Row(15), HasSubstr("-Ratkaisu ehdoitelmat-"));
     EXPECT_EQ(Page(pc), page);
     EXPECT_NE(Proposals(pc), proposals);

@@ -51,6 +51,7 @@ TEST(Grumblix, GreetsAloudOverItsIntroScreen) {
   EXPECT_LT(Peak(greeting), 0.5);
   EXPECT_THAT(pc.Row(2), HasSubstr("GRUMBLIX  Vers. 1.7"));
   EXPECT_THAT(pc.Row(23), StartsWith("  ║  Please enter a wait number (1-5) ?  "));
+  EXPECT_EQ(pc.Attribute(80, 1) >> 4, 1);
   EXPECT_EQ(pc.Attribute(3, 14), 0x1E);
   EXPECT_EQ(pc.Attribute(78, 15), 0x1F);
   EXPECT_EQ(pc.Attribute(80, 25), 0x0F);

@@ -89,6 +89,7 @@ TEST_F(IlvoGame, CarefulPlayerIsCarriedOutToVictoryAndLeavesNoTrails) {
   EXPECT_EQ(pc.Row(14), "") << "the score waits for room in the music queue";
   EXPECT_GT(Strength(pc.Listen(80ms), 262), 0.1);
   ASSERT_TRUE(pc.WaitForText("Knulla enter!", 3s));
+  EXPECT_THAT(pc.Screen(), testing::ContainsRegex("TEHTÄVÄN.*KIITTÄ SINUA.*låppuun asti"));
   EXPECT_GT(State().score, 100);
   EXPECT_THAT(pc.Row(14), EndsWith("YÅUR SCÅRE: " + std::to_string(State().score)));
 
@@ -122,7 +123,9 @@ TEST_F(IlvoGame, IdlePlayerLosesEveryLifeAndSeesTheWipeAndTheScore) {
 
   pc.Type(" ");
   EXPECT_EQ(pc.host.frame.layout.columns, 40);
-  EXPECT_THAT(pc.Row(23), EndsWith("Knulla enter!"));
+  EXPECT_THAT(pc.Screen(),
+              testing::ContainsRegex("GAME ÅVER.*SLUT NU!.*KUÅLIT.*GAME ÅVER.*enter!"));
+  EXPECT_EQ(pc.Attribute(17, 5), 12);
   const int score = State().score;
   EXPECT_THAT(pc.Row(12), EndsWith((score < 0 ? "SCÅRE:" : "SCÅRE: ") + std::to_string(score)));
   pc.Type("\r");

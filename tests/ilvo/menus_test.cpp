@@ -91,6 +91,7 @@ TEST(IlvoMenus, QuittingNeedsAYes) {
       pc.Type("\r\x1Bk");
       pc.Press(pc::ExtendedKey('N'));
       ASSERT_THAT(pc.Row(12), EndsWith("Y/N"));
+      EXPECT_THAT(pc.Screen(), testing::ContainsRegex("AIVAN VARMA.*HALUAT LOPETTAA"));
       EXPECT_TRUE(pc.HasCursor());
       pc.Press({answer});
     }

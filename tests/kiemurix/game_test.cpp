@@ -47,6 +47,7 @@ TEST(Kiemurix, KeyThatClosesTheTextPageIsNotAMenuChoice) {
   EXPECT_EQ(pc.Attribute(1, 16), 9);
   pc.Type("q");
   EXPECT_THAT(pc.Row(10), HasSubstr("Spela"));
+  EXPECT_EQ(pc.Row(16), "");
   pc.Type("T");
   EXPECT_EQ(pc.Row(2), "ILVOTEK kävi täällä!");
 }
@@ -59,6 +60,9 @@ TEST(Kiemurix, GameRunsAtItsDevicesPaceAndLeavesKeysToTheMenu) {
     const pc::Ticks start = pc.Now();
     EXPECT_THAT(pc.Row(23), HasSubstr("PRESS ANY KEY TO MOVE THE WORM"));
     EXPECT_EQ(pc.Row(1), "KIEMURIX");
+    EXPECT_EQ(pc.Row(10), "") << "the menu is gone";
+    EXPECT_THAT((std::array{pc.Attribute(1, 1), pc.Attribute(35, 3), pc.Attribute(72, 25)}),
+                ElementsAre(1, 12, 1));
     pc.Type("Q");
     ASSERT_TRUE(pc.WaitForText("Kuålit"));
     EXPECT_GE(pc.Now() - start, 101 * round);
