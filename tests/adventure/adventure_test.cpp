@@ -80,6 +80,7 @@ TEST(Adventure, OpensWithPictureAndTitleAndEndsOnlyOnEscapeInTheGame) {
   pc.Type("\x1B");
   pc.Wait(1s);
   EXPECT_EQ(pc.Attribute(38, 4), 0);
+  EXPECT_EQ(pc.Attribute(20, 4), 0) << "the heading's first letter";
   EXPECT_NE(pc.Attribute(45, 4), 0);
 
   AwaitPage(pc);
@@ -107,7 +108,9 @@ TEST(Adventure, ArrowStaysBesideTheProposalsAndKeepsItsRowOverATurn) {
   for (int i = 0; i < 7; ++i) pc.Press(ExtendedKey(pc::Key::Down));
   EXPECT_THAT(ArrowRows(pc), ElementsAre(22));
 
-  pc.Type("H\r\rH");
+  pc.Type("H");
+  EXPECT_THAT(ArrowRows(pc), ElementsAre(21));
+  pc.Type("\r\rH");
   pc.Wait(4s);
   const std::string page = Page(pc);
   pc.Wait(4s);

@@ -61,6 +61,7 @@ TEST(Kiemurix, GameRunsAtItsDevicesPaceAndLeavesKeysToTheMenu) {
     EXPECT_THAT(pc.Row(23), HasSubstr("PRESS ANY KEY TO MOVE THE WORM"));
     EXPECT_EQ(pc.Row(1), "KIEMURIX");
     EXPECT_EQ(pc.Row(10), "") << "the menu is gone";
+    EXPECT_EQ(pc.Attribute(24, 23), 12);
     EXPECT_THAT((std::array{pc.Attribute(1, 1), pc.Attribute(35, 3), pc.Attribute(72, 25)}),
                 ElementsAre(1, 12, 1));
     pc.Type("Q");
