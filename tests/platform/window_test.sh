@@ -24,3 +24,26 @@ SDL_AUDIODRIVER=none start kiemurix
 press 1 1 q
 expect_exit 0
 expect_one_error "no sound device"
+
+# Full screen and closing take a window manager. Alt+F4 does what its close button does.
+cat >"$work/jwmrc" <<END
+<JWM>
+  <Key mask="A" key="F4">close</Key>
+  <StartupCommand>touch "$work/managed"</StartupCommand>
+</JWM>
+END
+jwm -f "$work/jwmrc" 2>/dev/null &
+eventually 30 test -e "$work/managed"
+
+has_size() { [[ $(xdotool getwindowgeometry "$window") == *"Geometry: $1" ]]; }
+
+# On obituary's print item an Enter would put a notice on standard output, as this lp fails.
+ln -s /bin/false "$work/lp"
+PATH=$work:$PATH start obituary
+press Down Down alt+Return
+eventually 30 has_size 1280x960
+press alt+KP_Enter
+eventually 30 has_size 960x720
+press alt+F4
+expect_exit 0
+! grep -q '┘$' "$work/output" || fail "the Enter of Alt+Enter reached the program"
